@@ -1,0 +1,36 @@
+// Text files at the edge of the tool: bytes <-> UTF-16 lines.
+// The legacy code page is the active ANSI code page on Windows and CP932
+// elsewhere.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class TextEncoding { Legacy, Utf8, Utf16LE, Utf16BE };
+
+struct DecodedText {
+    TextEncoding encoding = TextEncoding::Legacy;
+    std::vector<std::u16string> lines;
+};
+
+// Chooses the encoding by byte-order mark (EF BB BF, FF FE, FE FF, none =
+// legacy) and splits at CR LF, lone CR or lone LF; a last line without an
+// ending counts, a final break starts no line. Invalid bytes never stop it.
+DecodedText DecodeText(std::string_view bytes);
+
+// Whole file into `out`; false when it cannot be opened or read.
+bool ReadFileBytes(const std::u16string& path, std::string& out);
+
+// Every line followed by CR LF; UTF-8 with the mark, or the legacy code page
+// (characters it cannot hold become its default character).
+std::string EncodeLines(const std::vector<std::u16string>& lines, bool utf8WithMark);
+
+// Writes `bytes` to a temporary file in the same folder and renames it over
+// `path` in one step. On failure the temporary file is removed and false is
+// returned; `path` is left as it was.
+bool ReplaceFileAtomically(const std::u16string& path, std::string_view bytes);
+
+// UTF-16 <-> UTF-8 (lone surrogates become U+FFFD) for paths and messages.
+std::string ToUtf8(const std::u16string& s);
+std::u16string FromUtf8(std::string_view s);
