@@ -2,21 +2,7 @@
 // exact implementations (number formats, geometry tolerances, codecs).
 #include "MyFunc.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <string>
-
-#include "TextCodec.h"
-
-namespace {
-std::string Narrow(const std::u16string& s) {
-    std::string out;
-    for (char16_t c : s) out.push_back(c < 128 ? static_cast<char>(c) : '\x7f');
-    return out;
-}
-std::u16string Widen(const std::string& s) { return std::u16string(s.begin(), s.end()); }
-}  // namespace
 
 int LineCross(double, double, double, double, double, double, double, double, double&, double&) {
     return 0;
@@ -38,9 +24,3 @@ bool SamePoint(double x1, double y1, double x2, double y2) {
 }
 double PointDist(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
 
-DecodedText DecodeText(std::string_view) { return {}; }
-bool ReadFileBytes(const std::u16string&, std::string&) { return false; }
-std::string EncodeLines(const std::vector<std::u16string>&, bool) { return {}; }
-bool ReplaceFileAtomically(const std::u16string&, std::string_view) { return false; }
-std::string ToUtf8(const std::u16string& s) { return Narrow(s); }
-std::u16string FromUtf8(std::string_view s) { return Widen(std::string(s)); }
