@@ -24,6 +24,7 @@ struct Shape {
     std::u16string text;
     double size = 0.0;   // text height; 0 picks one from the picture's size
     double angle = 0.0;  // text direction, degrees
+    int32_t base = 0;    // text base point 0..8, as the reference positions
 };
 
 std::string Num(double v) { return ToUtf8(FToStr(v)); }
@@ -93,6 +94,7 @@ public:
         s.text = t.st;
         s.size = TextSize(t);
         s.angle = std::atan2(t.y2, t.x2) / kDeg;
+        s.base = (t.cc >= 0 && t.cc <= 8) ? t.cc : 0;
         Push(std::move(s));
     }
 
@@ -241,6 +243,10 @@ std::string DrawSvg(const std::vector<SvgLayer>& layers) {
                     double size = s.size > 0 ? s.size : autoText;
                     out += "<text x=\"" + Num(p.x) + "\" y=\"" + Num(-p.y) + "\" font-size=\"" + Num(size) +
                            "\" fill=\"" + s.colour + "\"";
+                    const char* anchors[] = {"start", "middle", "end"};
+                    const char* baselines[] = {"auto", "central", "hanging"};
+                    if (s.base % 3 != 0) out += std::string(" text-anchor=\"") + anchors[s.base % 3] + "\"";
+                    if (s.base / 3 != 0) out += std::string(" dominant-baseline=\"") + baselines[s.base / 3] + "\"";
                     if (s.angle != 0)
                         out += " transform=\"rotate(" + Num(-s.angle) + " " + Num(p.x) + " " + Num(-p.y) + ")\"";
                     out += " xml:space=\"preserve\">" + Escape(s.text) + "</text>\n";
