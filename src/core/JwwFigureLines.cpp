@@ -1,5 +1,6 @@
 // Segments, curves, points, marks, circles and arcs.
 #include <algorithm>
+#include <utility>
 
 #include "JwwCommandText.h"
 #include "JwwFigureTol.h"
@@ -8,11 +9,13 @@
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
     if (figtol::Coincide(x1, y1, x2, y2)) return;
     // No keyword: a line of exactly four numbers is a segment to the host.
-    std::u16string line = FToStr(x1);
+    std::u16string line;
+    line.reserve(4 * kRealWidth);
+    line += FToStr(x1);
     AppendReal(line, y1);
     AppendReal(line, x2);
     AppendReal(line, y2);
-    SendMem(line);
+    SendMem(std::move(line));
 }
 
 void TJGdata::S_PLineStart() { SendMem(u"pl"); }
@@ -51,7 +54,7 @@ void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) {
     if (figtol::Vanishes(bai)) bai = 1.0;
     std::u16string line = Fields(u"pt", x, y, bai, ang);
     AppendInt(line, cod);
-    SendMem(line);
+    SendMem(std::move(line));
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {

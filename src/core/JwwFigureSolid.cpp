@@ -1,4 +1,6 @@
 // Solids: two-, three- and four-point solids and the circular solids.
+#include <utility>
+
 #include "JwwCommandText.h"
 #include "JwwFigureTol.h"
 #include "JwwGaibu.h"
@@ -52,7 +54,7 @@ void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double
     if (cod != -1 && cod != 0 && cod != 5 && cod != 100) return;
     std::u16string line = Fields(u"sc", x, y, r, h, ka, sa, da);
     AppendInt(line, cod);
-    SendMem(line);
+    SendMem(std::move(line));
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
@@ -61,7 +63,7 @@ void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double
     if (cod != 0 && cod != 100) return;
     std::u16string line = Fields(u"se", x, y, r, h, ka, sa, da);
     AppendInt(line, cod);
-    SendMem(line);
+    SendMem(std::move(line));
 }
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
