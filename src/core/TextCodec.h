@@ -31,6 +31,11 @@ std::string EncodeLines(const std::vector<std::u16string>& lines, bool utf8WithM
 // returned; `path` is left as it was.
 bool ReplaceFileAtomically(const std::u16string& path, std::string_view bytes);
 
+// Test hook: writes of ReplaceFileAtomically fail once `bytes` bytes have
+// been written (a disk filling up mid-write); a negative value, the default,
+// turns it off.
+void SetWriteFailureAfter(long long bytes);
+
 // UTF-16 <-> UTF-8 (lone surrogates become U+FFFD) for paths and messages.
 std::string ToUtf8(const std::u16string& s);
 std::u16string FromUtf8(std::string_view s);

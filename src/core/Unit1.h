@@ -97,4 +97,8 @@ private:
 
     std::u16string exePath_;
     TForm1View& view_;
+    // The job's width and height in the unit of the coordinates; sx and sy
+    // keep what the user confirmed.
+    double jobW_ = 0.0;
+    double jobH_ = 0.0;
 };

@@ -1,0 +1,37 @@
+// Internal to the exchange-file reader: one line's fields and the record
+// groups that consume them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class TJGdata;
+
+// Fields F0..F(n-1) of one line. The strings are reused from line to line so
+// that their buffers are allocated once, not per line.
+struct TJwwFields {
+    static constexpr int32_t kMax = 400;
+    std::array<std::u16string, kMax> f;
+    int32_t n = 0;
+};
+
+// Head: blanks and tabs separate (runs like one), a double quote is dropped
+// and starts the tail, '=' is kept and starts the tail, other control
+// characters are dropped. Tail: everything but control characters joins the
+// current field. A separator that would start a 401st field ends the line
+// there, so n never exceeds 400. An empty line gives n 1 with F0 empty.
+//   SplitFields(u"  1\t2  3 ", fl)  ->  n 4: "1", "2", "3", ""
+void SplitFields(const std::u16string& line, TJwwFields& fl);
+
+// Rules 1 to 32: file name, header, layer, attribute, mode and indicated
+// point records. False when none of them takes the line.
+bool ReadStateRecord(TJGdata& g, const TJwwFields& fl);
+
+// Rules 33 to 45: the figure records other than the segment. False when none
+// of them takes the line.
+bool ReadFigureRecord(TJGdata& g, const TJwwFields& fl);
+
+// Rule 46: a line of four fields is a segment, or the dimension line in
+// dimension mode.
+void ReadSegmentRecord(TJGdata& g, const TJwwFields& fl);

@@ -1,0 +1,230 @@
+// The only conversions between numbers and text. Their syntax and format are
+// part of the exchange and settings files, so nothing here depends on the
+// locale: std::from_chars / std::to_chars only.
+#include "MyFunc.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <system_error>
+
+namespace {
+
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+int HexValue(char16_t c) {
+    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+    return -1;
+}
+
+std::u16string Widen(const char* b, const char* e) { return std::u16string(b, e); }
+
+// First 16 significant decimal digits of a > 0 (finite), cut (not rounded)
+// from its exact binary value, and E with a == 0.d1d2... x 10^E.
+struct Digits16 {
+    char d[16];
+    int exp10;
+};
+
+// Exact expansion: a double M x 2^-k has exactly k decimals, so the fixed
+// format with k digits involves no rounding at all.
+Digits16 ExactDigits(double a) {
+    int e2 = 0;
+    double f = std::frexp(a, &e2);  // a = f x 2^e2, 0.5 <= f < 1
+    auto mant = static_cast<uint64_t>(std::ldexp(f, 53));
+    int tz = 0;
+    while ((mant & 1u) == 0) {
+        mant >>= 1;
+        ++tz;
+    }
+    int k = 53 - e2 - tz;
+    if (k < 0) k = 0;
+    char buf[1500];  // 309 integer digits + "." + 1074 decimals at most
+    auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, k);
+    const char* end = r.ptr;
+    const char* dot = std::find(static_cast<const char*>(buf), end, '.');
+    const char* p = buf;
+    while (*p == '0' || *p == '.') ++p;  // a > 0: a non-zero digit follows
+    Digits16 out{};
+    out.exp10 = p < dot ? static_cast<int>(dot - p) : -static_cast<int>(p - dot - 1);
+    int n = 0;
+    for (; p != end && n < 16; ++p)
+        if (*p != '.') out.d[n++] = *p;
+    for (; n < 16; ++n) out.d[n] = '0';
+    return out;
+}
+
+Digits16 FirstDigits(double a) {
+    // 25 correctly rounded digits: digits 1..16 equal the cut exact ones
+    // unless the rounding carried into them, which leaves digits 17..25 all
+    // '0'. Then (and for values that really end there) take the exact path.
+    char buf[48];
+    auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 24);
+    // buf: d '.' 24 digits 'e' sign exponent
+    bool tailZero = true;
+    for (int i = 17; i <= 25; ++i)
+        if (buf[i] != '0') {
+            tailZero = false;
+            break;
+        }
+    if (tailZero) return ExactDigits(a);
+    Digits16 out{};
+    out.d[0] = buf[0];
+    std::memcpy(out.d + 1, buf + 2, 15);
+    int e10 = 0;
+    const char* ep = buf + 27;  // after 'e'
+    bool neg = *ep == '-';
+    ++ep;
+    std::from_chars(ep, r.ptr, e10);
+    out.exp10 = (neg ? -e10 : e10) + 1;
+    return out;
+}
+
+}  // namespace
+
+int32_t StrToI(const std::u16string& s) {
+    const size_t n = s.size();
+    size_t i = 0;
+    while (i < n && s[i] == u' ') ++i;
+    bool neg = false;
+    if (i < n && (s[i] == u'+' || s[i] == u'-')) {
+        neg = s[i] == u'-';
+        ++i;
+    }
+    if (i == n) return 0;
+    bool hex = false;
+    if (s[i] == u'$' || s[i] == u'x' || s[i] == u'X') {
+        hex = true;
+        ++i;
+    } else if (s[i] == u'0' && i + 1 < n && (s[i + 1] == u'x' || s[i + 1] == u'X')) {
+        hex = true;
+        i += 2;
+    }
+    if (i == n) return 0;
+    if (hex) {
+        uint32_t v = 0;
+        int significant = 0;
+        for (; i < n; ++i) {
+            int d = HexValue(s[i]);
+            if (d < 0) return 0;
+            if ((significant > 0 || d != 0) && ++significant > 8) return 0;
+            v = v * 16u + static_cast<uint32_t>(d);
+        }
+        if (neg) v = 0u - v;
+        return static_cast<int32_t>(v);  // the digits are a 32-bit pattern
+    }
+    const uint64_t limit = neg ? 2147483648u : 2147483647u;
+    uint64_t v = 0;
+    for (; i < n; ++i) {
+        if (!IsDigit(s[i])) return 0;
+        v = v * 10u + static_cast<uint64_t>(s[i] - u'0');
+        if (v > limit) return 0;
+    }
+    return static_cast<int32_t>(neg ? -static_cast<int64_t>(v) : static_cast<int64_t>(v));
+}
+
+std::u16string IToStr(int32_t v) {
+    char buf[16];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return Widen(buf, r.ptr);
+}
+
+double StrToF(const std::u16string& s) {
+    const size_t n = s.size();
+    size_t i = 0;
+    while (i < n && s[i] == u' ') ++i;
+    bool neg = false;
+    if (i < n && (s[i] == u'+' || s[i] == u'-')) {
+        neg = s[i] == u'-';
+        ++i;
+    }
+    const size_t start = i;
+    size_t mantissaDigits = 0;
+    while (i < n && IsDigit(s[i])) ++i, ++mantissaDigits;
+    if (i < n && s[i] == u'.') {
+        ++i;
+        while (i < n && IsDigit(s[i])) ++i, ++mantissaDigits;
+    }
+    if (i < n && (s[i] == u'e' || s[i] == u'E')) {
+        ++i;
+        if (i < n && (s[i] == u'+' || s[i] == u'-')) ++i;
+        size_t expDigits = 0;
+        while (i < n && IsDigit(s[i])) ++i, ++expDigits;
+        if (expDigits == 0) return 0;
+    }
+    if (i != n || mantissaDigits == 0) return 0;  // also "", a sign alone, "."
+
+    // Only ASCII has passed the checks above.
+    char small[64];
+    std::string large;
+    const size_t len = n - start;
+    char* buf = small;
+    if (len > sizeof small) {
+        large.resize(len);
+        buf = large.data();
+    }
+    for (size_t j = 0; j < len; ++j) buf[j] = static_cast<char>(s[start + j]);
+    double v = 0;
+    auto r = std::from_chars(buf, buf + len, v, std::chars_format::general);
+    // Beyond the double range is invalid (no infinity enters the store);
+    // an underflow reads as 0.
+    if (r.ec != std::errc() || r.ptr != buf + len || !std::isfinite(v)) return 0;
+    return neg ? -v : v;
+}
+
+std::u16string FToStr(double v) {
+    if (std::isnan(v)) return u"NAN";
+    if (std::isinf(v)) return v < 0 ? u"-INF" : u"INF";
+    if (v == 0) return u"0";
+    const bool neg = std::signbit(v);
+    Digits16 g = FirstDigits(std::fabs(v));
+
+    // 15 digits, the 15th raised when the 16th is 5 or more.
+    char d[15];
+    std::memcpy(d, g.d, 15);
+    int E = g.exp10;
+    if (g.d[15] >= '5') {
+        int j = 14;
+        while (j >= 0 && d[j] == '9') d[j--] = '0';
+        if (j >= 0) {
+            ++d[j];
+        } else {
+            d[0] = '1';
+            ++E;
+        }
+    }
+    int nd = 15;
+    while (nd > 1 && d[nd - 1] == '0') --nd;
+
+    char out[40];
+    int o = 0;
+    if (neg) out[o++] = '-';
+    if (E >= -3 && E <= 15) {
+        if (E > 0) {
+            for (int j = 0; j < E; ++j) out[o++] = j < nd ? d[j] : '0';
+            if (nd > E) {
+                out[o++] = '.';
+                for (int j = E; j < nd; ++j) out[o++] = d[j];
+            }
+        } else {
+            out[o++] = '0';
+            out[o++] = '.';
+            for (int j = 0; j < -E; ++j) out[o++] = '0';
+            for (int j = 0; j < nd; ++j) out[o++] = d[j];
+        }
+    } else {
+        out[o++] = d[0];
+        if (nd > 1) {
+            out[o++] = '.';
+            for (int j = 1; j < nd; ++j) out[o++] = d[j];
+        }
+        out[o++] = 'E';
+        auto r = std::to_chars(out + o, out + sizeof out, E - 1);
+        o = static_cast<int>(r.ptr - out);
+    }
+    return Widen(out, out + o);
+}
