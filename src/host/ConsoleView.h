@@ -1,0 +1,24 @@
+// The dialog's screen on a terminal: messages go to stderr, the window
+// stays where the settings put it, and nothing is painted.
+#pragma once
+
+#include <string>
+
+#include "Unit1.h"
+
+class ConsoleView : public TForm1View {
+public:
+    void RepaintStatus(const std::u16string& text) override;
+    void ShowMessage(const std::u16string& text) override;
+    void FocusEdit(int edit) override;
+    void MoveWindow(int32_t left, int32_t top) override;
+    void GetWindowPos(int32_t& left, int32_t& top) override;
+    void CloseForm() override;
+
+    bool Closed() const { return closed_; }
+
+private:
+    bool closed_ = false;
+    int32_t left_ = 0;
+    int32_t top_ = 0;
+};

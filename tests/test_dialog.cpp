@@ -1,0 +1,195 @@
+// The dialog as the user meets it: lists, first start, refused and accepted
+// entries, cancelling.
+#include <gtest/gtest.h>
+
+#include "DialogFixture.h"
+
+namespace {
+struct Dialog {
+    ScratchFolder dir;
+    RecordingView view;
+    TForm1 form{dir.ExePath(), view};
+};
+}  // namespace
+
+TEST(Dialog, ListsHoldTheirEntries) {
+    const auto& colours = TForm1::ColorEntries();
+    ASSERT_EQ(colours.size(), 266u);
+    EXPECT_EQ(colours[0], u"現在線色");
+    EXPECT_EQ(colours[1], u"線色1");
+    EXPECT_EQ(colours[9], u"線色9");
+    EXPECT_EQ(colours[10], u"SXF-1");
+    EXPECT_EQ(colours[265], u"SXF-256");
+
+    const auto& types = TForm1::LtypeEntries();
+    ASSERT_EQ(types.size(), 51u);
+    EXPECT_EQ(types[0], u"現在線種");
+    EXPECT_EQ(types[9], u"線種9");
+    EXPECT_EQ(types[10], u"ランダム線1");
+    EXPECT_EQ(types[14], u"ランダム線5");
+    EXPECT_EQ(types[15], u"倍長線種1");
+    EXPECT_EQ(types[18], u"倍長線種4");
+    EXPECT_EQ(types[19], u"SXF-1");
+    EXPECT_EQ(types[50], u"SXF-32");
+
+    EXPECT_EQ(TForm1::UnitEntries(), (std::vector<std::u16string>{u"図寸mm", u"実寸mm"}));
+    EXPECT_EQ(TForm1::RefEntries(), (std::vector<std::u16string>{u"左下", u"中下", u"右下", u"左中", u"中中",
+                                                                  u"右中", u"左上", u"中上", u"右上", u""}));
+    const auto& memo = TForm1::MemoLines();
+    ASSERT_EQ(memo.size(), 25u);
+    EXPECT_EQ(memo[0], u"○現在のレイヤ");
+    EXPECT_EQ(memo[8], u"　");
+    EXPECT_EQ(memo[14], u"指示して下さい。　");
+    EXPECT_EQ(memo[24], u"　場合があります。");
+    EXPECT_EQ(kAppTitle, u"m716－線分交点に矩形を作図");
+}
+
+TEST(Dialog, FirstStartShowsTheDefaults) {
+    Dialog d;
+    d.form.FormShow();
+    EXPECT_EQ(d.view.left, 50);
+    EXPECT_EQ(d.view.top, 50);
+    EXPECT_EQ(d.form.ComboBox1.Items.size(), 266u);
+    EXPECT_EQ(d.form.ComboBox1.ItemIndex, 0);
+    EXPECT_EQ(d.form.ComboBox2.Items.size(), 51u);
+    EXPECT_EQ(d.form.ComboBox2.ItemIndex, 0);
+    EXPECT_EQ(d.form.Edit1, u"0");
+    EXPECT_EQ(d.form.Edit2, u"10");
+    EXPECT_EQ(d.form.Edit3, u"10");
+    EXPECT_EQ(d.form.Edit4, u"0");
+    EXPECT_EQ(d.form.ComboBox3.ItemIndex, 0);
+    EXPECT_EQ(d.form.ComboBox4.ItemIndex, 0);
+    EXPECT_EQ(d.form.ComboBox5.ItemIndex, 0);
+    EXPECT_EQ(d.form.LabelM, u"線分：0");
+    EXPECT_EQ(d.view.statuses, (std::vector<std::u16string>{u"線分：0"}));
+    EXPECT_EQ(d.form.ExeFolder, FromUtf8(d.dir.Path("").string()));
+    EXPECT_EQ(d.form.DatFile, d.dir.DatFile());
+    EXPECT_FALSE(d.form.OKflag);
+    ASSERT_NE(d.form.JG, nullptr);
+    d.form.Button2Click();
+    d.form.FormClose();
+    EXPECT_EQ(d.form.JG, nullptr);
+}
+
+TEST(Dialog, StoredValuesOutOfRangeShowAsTheDialogAllows) {
+    Dialog d;
+    // colour 266 and line type -1: no selection; units 5: drawing size;
+    // reference 9: bottom left.
+    d.dir.Write("m716.dat", Utf8File({"-20", "30000", "266", "-1", "7", "2.5", "3", "45", "5", "5", "9"}));
+    d.form.FormShow();
+    EXPECT_EQ(d.view.left, -20);
+    EXPECT_EQ(d.view.top, 30000);
+    EXPECT_EQ(d.form.ComboBox1.ItemIndex, -1);
+    EXPECT_EQ(d.form.ComboBox2.ItemIndex, -1);
+    EXPECT_EQ(d.form.Edit1, u"7");
+    EXPECT_EQ(d.form.Edit2, u"2.5");
+    EXPECT_EQ(d.form.Edit4, u"45");
+    EXPECT_EQ(d.form.ComboBox3.ItemIndex, 0);
+    EXPECT_EQ(d.form.ComboBox4.ItemIndex, 0);
+    EXPECT_EQ(d.form.ComboBox5.ItemIndex, 0);
+    EXPECT_EQ(d.form.un1, 5);  // the fields keep what was stored
+    EXPECT_EQ(d.form.kt, 9);
+    d.form.Button1Click();
+    EXPECT_TRUE(d.view.closed);
+    EXPECT_EQ(d.form.col, -1);
+    EXPECT_EQ(d.form.ltp, -1);
+    EXPECT_EQ(d.form.un1, 0);
+    EXPECT_EQ(d.form.kt, 0);
+}
+
+TEST(Dialog, WidthIsANumberAboveTheLimit) {
+    struct Case {
+        std::u16string text;
+        bool accepted;
+        double value;
+    };
+    const Case cases[] = {
+        {u" 12.5", true, 12.5}, {u"12.5 ", false, 0},  {u"12,5", false, 0}, {u"abc", false, 0},
+        {u"", false, 0},        {u"-3", false, 0},     {u"0", false, 0},    {u"1e3", true, 1000},
+        {u"1e-10", true, 1e-10}, {u"9e-11", false, 0}, {u".5", true, 0.5},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        Dialog d;
+        d.form.FormShow();
+        d.form.Edit2 = c.text;
+        d.form.Button1Click();
+        EXPECT_EQ(d.view.closed, c.accepted) << " case " << i;
+        EXPECT_EQ(d.form.OKflag, c.accepted) << " case " << i;
+        if (c.accepted) {
+            EXPECT_EQ(d.form.sx, c.value) << " case " << i;
+            EXPECT_TRUE(d.view.messages.empty()) << " case " << i;
+        } else {
+            EXPECT_EQ(d.view.messages, std::vector<std::u16string>{u"横幅の値を入力して下さい"}) << " case " << i;
+            EXPECT_EQ(d.view.focused, std::vector<int>{2}) << " case " << i;
+        }
+    }
+}
+
+TEST(Dialog, EmptyHeightIsRefusedWithItsOwnMessage) {
+    Dialog d;
+    d.form.FormShow();
+    d.form.Edit2 = u"5";
+    d.form.Edit3 = u"";
+    d.form.Button1Click();
+    EXPECT_FALSE(d.view.closed);
+    EXPECT_EQ(d.view.messages, std::vector<std::u16string>{u"縦高の値を入力して下さい"});
+    EXPECT_EQ(d.view.focused, std::vector<int>{3});
+    // The dialog stays usable: a second try with a height goes through.
+    d.form.Edit3 = u"2";
+    d.form.Button1Click();
+    EXPECT_TRUE(d.view.closed);
+    EXPECT_EQ(d.form.sx, 5.0);
+    EXPECT_EQ(d.form.sy, 2.0);
+}
+
+TEST(Dialog, CancelAfterARefusalWritesNothing) {
+    Dialog d;
+    const std::string input = Utf8File({"0 0 10 10", "0 10 10 0"});
+    d.dir.Write("JWC_TEMP.TXT", input);
+    d.form.FormShow();
+    EXPECT_EQ(d.form.LabelM, u"線分：2");
+    d.form.Edit2 = u"x";
+    d.form.Button1Click();
+    d.form.Button2Click();
+    EXPECT_TRUE(d.view.closed);
+    d.form.FormClose();
+    EXPECT_EQ(d.dir.Read("JWC_TEMP.TXT"), input);
+    EXPECT_FALSE(d.dir.Exists("m716.dat"));
+}
+
+TEST(Dialog, EmptyReferenceEntryIsStoredButNotRestored) {
+    ScratchFolder dir;
+    {
+        RecordingView view;
+        TForm1 form(dir.ExePath(), view);
+        form.FormShow();
+        form.ComboBox5.Select(9);
+        form.Button1Click();
+        form.FormClose();
+    }
+    std::vector<std::u16string> lines = DecodeText(dir.Read("m716.dat")).lines;
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[10], u"9");
+    {
+        RecordingView view;
+        TForm1 form(dir.ExePath(), view);
+        form.FormShow();
+        EXPECT_EQ(form.ComboBox5.ItemIndex, 0);
+        form.Button1Click();
+        form.FormClose();
+    }
+    lines = DecodeText(dir.Read("m716.dat")).lines;
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[10], u"0");
+}
+
+TEST(Dialog, ListsAreRebuiltOnEveryShow) {
+    Dialog d;
+    d.form.ComboBox1.Items = {u"stale"};
+    d.form.ComboBox1.ItemIndex = 0;
+    d.form.ComboBox2.Items.clear();
+    d.form.FormShow();
+    EXPECT_EQ(d.form.ComboBox1.Items, TForm1::ColorEntries());
+    EXPECT_EQ(d.form.ComboBox2.Items, TForm1::LtypeEntries());
+}

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# m716-host run/cancel/svg end to end on a fixture folder, checked byte for
+# byte. Arguments: the m716-host binary and the tests/data folder.
+set -uo pipefail
+host=$1
+data=$2/host_run
+work=$(mktemp -d "${TMPDIR:-/tmp}/m716-host-test.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+fresh() {
+  rm -rf "$work/f"; mkdir -p "$work/f"
+  cp "$data/JWC_TEMP.TXT" "$work/f/"
+}
+
+# Runs the host, keeping its status in $rc and its stderr in $work/err.
+host() { "$host" "$@" >"$work/out" 2>"$work/err"; rc=$?; }
+
+untouched() {
+  cmp -s "$data/JWC_TEMP.TXT" "$work/f/JWC_TEMP.TXT" || fail "$1: exchange file changed"
+  [ ! -e "$work/f/m716.dat" ] || fail "$1: settings written"
+}
+
+# A confirmed run writes exactly the commands and the settings.
+fresh
+host run "$work/f" --color 12 --ltype 19 --line-width 30 --width 2 --height 1 --angle 0 \
+  --width-unit 0 --height-unit 1 --ref 4 --svg "$work/f/picture.svg"
+[ "$rc" -eq 0 ] || fail "run: exit $rc: $(cat "$work/err")"
+cmp "$data/expected.TXT" "$work/f/JWC_TEMP.TXT" || fail "run: exchange file"
+cmp "$data/expected.dat" "$work/f/m716.dat" || fail "run: settings file"
+head -c 5 "$work/f/picture.svg" | grep -q '<?xml' || fail "run: no picture"
+grep -q 'stroke="#e00000"' "$work/f/picture.svg" || fail "run: new rectangles missing from the picture"
+
+# The next run starts from the saved settings: the same entries again.
+rm -f "$work/f/picture.svg"
+cp "$data/JWC_TEMP.TXT" "$work/f/"
+host run "$work/f"
+[ "$rc" -eq 0 ] || fail "rerun: exit $rc"
+cmp "$data/expected.TXT" "$work/f/JWC_TEMP.TXT" || fail "rerun: exchange file"
+cmp "$data/expected.dat" "$work/f/m716.dat" || fail "rerun: settings file"
+
+# Refused entries: the dialog's message, exit 1, nothing written.
+for width in "12.5 " "12,5" "abc" "" "-3"; do
+  fresh
+  host run "$work/f" --width "$width"
+  [ "$rc" -eq 1 ] || fail "width '$width': exit $rc"
+  [ "$(cat "$work/err")" = "横幅の値を入力して下さい" ] || fail "width '$width': message $(cat "$work/err")"
+  untouched "width '$width'"
+done
+fresh
+host run "$work/f" --height ""
+[ "$rc" -eq 1 ] && [ "$(cat "$work/err")" = "縦高の値を入力して下さい" ] || fail "empty height"
+untouched "empty height"
+
+# Cancel writes nothing.
+fresh
+host cancel "$work/f"
+[ "$rc" -eq 0 ] || fail "cancel: exit $rc"
+untouched cancel
+
+# Usage errors: exit 2, nothing written.
+for args in "--color 266" "--ltype 51" "--ref 10" "--width-unit 2" "--color x" "--bogus" "--width"; do
+  fresh
+  # shellcheck disable=SC2086
+  host run "$work/f" $args
+  [ "$rc" -eq 2 ] || fail "run $args: exit $rc"
+  untouched "run $args"
+done
+host run
+[ "$rc" -eq 2 ] || fail "run without folder: exit $rc"
+host run "$work/nowhere"
+[ "$rc" -eq 2 ] || fail "run in a missing folder: exit $rc"
+[ ! -e "$work/nowhere" ] || fail "missing folder created"
+host frobnicate
+[ "$rc" -eq 2 ] || fail "unknown command: exit $rc"
+
+# svg draws the exchange file as it stands.
+fresh
+host svg "$work/f" --out "$work/f/plan.svg"
+[ "$rc" -eq 0 ] || fail "svg: exit $rc"
+grep -c '<path' "$work/f/plan.svg" | grep -qx 4 || fail "svg: expected four segments"
+untouched svg
+
+host --help
+[ "$rc" -eq 0 ] && grep -q 'm716-host run FOLDER' "$work/out" || fail "--help"
+
+[ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
+echo "all host checks passed"

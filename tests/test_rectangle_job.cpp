@@ -1,0 +1,217 @@
+// The rectangle job end to end: exchange file in, dialog confirmed,
+// exchange file out.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "DialogFixture.h"
+
+namespace {
+struct Seg {
+    double x1, y1, x2, y2;
+};
+
+struct JobResult {
+    std::vector<std::u16string> lines;     // the exchange file written
+    std::vector<std::u16string> statuses;  // every repaint of the label
+    std::string settings;                  // bytes of the settings file
+};
+
+struct Entries {
+    std::u16string width = u"10", height = u"10", angle = u"0";
+    int32_t widthUnit = 0, heightUnit = 0, ref = 0;
+};
+
+JobResult RunJob(const std::vector<std::string>& input, const Entries& e = {}) {
+    ScratchFolder dir;
+    dir.Write("JWC_TEMP.TXT", Utf8File(input));
+    RecordingView view;
+    TForm1 form(dir.ExePath(), view);
+    form.FormShow();
+    form.Edit2 = e.width;
+    form.Edit3 = e.height;
+    form.Edit4 = e.angle;
+    form.ComboBox3.Select(e.widthUnit);
+    form.ComboBox4.Select(e.heightUnit);
+    form.ComboBox5.Select(e.ref);
+    form.Button1Click();
+    EXPECT_TRUE(view.closed);
+    form.FormClose();
+    return {DecodeText(dir.Read("JWC_TEMP.TXT")).lines, view.statuses, dir.Read("m716.dat")};
+}
+
+// The four-number lines of the output.
+std::vector<Seg> Segments(const std::vector<std::u16string>& lines) {
+    std::vector<Seg> out;
+    for (const auto& l : lines) {
+        std::vector<std::u16string> f{u""};
+        for (char16_t c : l) {
+            if (c == u' ') f.emplace_back();
+            else f.back() += c;
+        }
+        if (f.size() == 4) out.push_back({StrToF(f[0]), StrToF(f[1]), StrToF(f[2]), StrToF(f[3])});
+    }
+    return out;
+}
+
+const std::vector<std::u16string> kState{u"lg0", u"ly0", u"lc1", u"lt1"};
+
+std::vector<std::u16string> With(std::vector<std::u16string> head, const std::vector<std::u16string>& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+}  // namespace
+
+TEST(RectangleJob, OneCrossingGivesOneRectangleAndEveryProgressText) {
+    JobResult r = RunJob({"0 0 10 10", "0 10 10 0", "20 0 30 0"});
+    EXPECT_EQ(r.lines, With(kState, {u"5 5 15 5", u"15 5 15 15", u"15 15 5 15", u"5 15 5 5"}));
+    EXPECT_EQ(r.statuses, (std::vector<std::u16string>{u"線分：3", u"線分データ参照中です",
+                                                        u"線分データ交点計算中(1／3)",
+                                                        u"線分データ交点計算中(2／3)", u"ファイル生成中です"}));
+}
+
+TEST(RectangleJob, FewerThanTwoSegmentsWriteTheStateOnly) {
+    for (const auto& input : {std::vector<std::string>{}, std::vector<std::string>{"0 0 10 10"}}) {
+        JobResult r = RunJob(input);
+        EXPECT_EQ(r.lines, kState) << " case " << input.size();
+        EXPECT_EQ(r.statuses.size(), 3u) << " case " << input.size();
+        EXPECT_EQ(r.statuses[1], u"線分データ参照中です");
+        EXPECT_EQ(r.statuses[2], u"ファイル生成中です");
+    }
+}
+
+TEST(RectangleJob, WhichPairsGetARectangle) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> input;
+        std::vector<std::pair<double, double>> at;  // bottom left corners, kt 0
+    };
+    const Case cases[] = {
+        {"three segments through one point", {"0 0 10 10", "0 10 10 0", "5 0 5 10"}, {{5, 5}}},
+        {"polyline neighbours", {"pl", "0 0 10 0", "10 0 10 10", "#"}, {}},
+        {"the same as free segments", {"0 0 10 0", "10 0 10 10"}, {{10, 0}}},
+        {"two polylines touching", {"pl", "0 0 10 0", "#", "pl", "10 0 20 5", "#"}, {{10, 0}}},
+        {"polyline crossing itself", {"pl", "0 0 10 10", "10 10 10 0", "10 0 0 10", "#"}, {{5, 5}}},
+        {"collinear overlap", {"0 0 10 0", "5 0 15 0"}, {}},
+        {"two verticals", {"0 0 0 10", "0 5 0 15"}, {}},
+        {"crossing outside a segment", {"0 0 10 0", "5 1 5 10"}, {}},
+        {"dimension attribute", {"z3", "0 0 10 10", "0 10 10 0", "0 5 10 5"}, {{5, 5}}},
+        {"two crossings in pair order", {"0 0 10 10", "0 10 10 0", "2 0 2 10"}, {{5, 5}, {2, 2}, {2, 8}}},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        JobResult r = RunJob(cases[i].input);
+        std::vector<Seg> segs = Segments(r.lines);
+        ASSERT_EQ(segs.size(), 4 * cases[i].at.size()) << " case " << i << " " << cases[i].name;
+        for (size_t k = 0; k < cases[i].at.size(); ++k) {
+            EXPECT_NEAR(segs[4 * k].x1, cases[i].at[k].first, 1e-9) << " case " << i << " " << cases[i].name;
+            EXPECT_NEAR(segs[4 * k].y1, cases[i].at[k].second, 1e-9) << " case " << i << " " << cases[i].name;
+        }
+    }
+}
+
+TEST(RectangleJob, DimensionSegmentStillAdvancesTheProgress) {
+    JobResult r = RunJob({"z3", "0 0 10 10", "0 10 10 0", "0 5 10 5"});
+    EXPECT_EQ(r.statuses[2], u"線分データ交点計算中(1／3)");
+    EXPECT_EQ(r.statuses[3], u"線分データ交点計算中(2／3)");
+}
+
+TEST(RectangleJob, CentredRectangle) {
+    Entries e;
+    e.width = u"10";
+    e.height = u"4";
+    e.widthUnit = e.heightUnit = 1;
+    e.ref = 4;
+    JobResult r = RunJob({"-10 0 10 0", "0 -10 0 10"}, e);
+    EXPECT_EQ(r.lines, With(kState, {u"-5 -2 5 -2", u"5 -2 5 2", u"5 2 -5 2", u"-5 2 -5 -2"}));
+
+    e.angle = u"90";
+    std::vector<Seg> s = Segments(RunJob({"-10 0 10 0", "0 -10 0 10"}, e).lines);
+    ASSERT_EQ(s.size(), 4u);
+    const Seg want[] = {{2, -5, 2, 5}, {2, 5, -2, 5}, {-2, 5, -2, -5}, {-2, -5, 2, -5}};
+    for (size_t k = 0; k < 4; ++k) {
+        EXPECT_NEAR(s[k].x1, want[k].x1, 1e-9) << " side " << k;
+        EXPECT_NEAR(s[k].y1, want[k].y1, 1e-9) << " side " << k;
+        EXPECT_NEAR(s[k].x2, want[k].x2, 1e-9) << " side " << k;
+        EXPECT_NEAR(s[k].y2, want[k].y2, 1e-9) << " side " << k;
+    }
+}
+
+TEST(RectangleJob, SizesFollowTheUnitsAndTheScale) {
+    struct Case {
+        bool zusun;
+        int32_t widthUnit, heightUnit;
+        double width, height;  // drawn
+    };
+    const Case cases[] = {
+        {true, 0, 1, 10, 0.04},
+        {true, 1, 0, 0.1, 4},
+        {false, 0, 1, 1000, 4},
+        {false, 1, 0, 10, 400},
+    };
+    // Layer group 2 is current and has the scale 100; the others 1.
+    const std::string scales = "hs 1 1 100 1 1 1 1 1 1 1 1 1 1 1 1 1";
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        std::vector<std::string> input{scales, "lg2", "ly5", "0 -10 0 10", "-10 0 10 0"};
+        if (c.zusun) input.insert(input.begin(), "bz");
+        Entries e;
+        e.width = u"10";
+        e.height = u"4";
+        e.widthUnit = c.widthUnit;
+        e.heightUnit = c.heightUnit;
+        JobResult r = RunJob(input, e);
+        ASSERT_GE(r.lines.size(), 4u) << " case " << i;
+        EXPECT_EQ(r.lines[0] == u"bz", c.zusun) << " case " << i;
+        EXPECT_EQ(r.lines[c.zusun ? 1 : 0], u"lg2") << " case " << i;
+        EXPECT_EQ(r.lines[c.zusun ? 2 : 1], u"ly5") << " case " << i;
+        std::vector<Seg> s = Segments(r.lines);
+        ASSERT_EQ(s.size(), 4u) << " case " << i;
+        EXPECT_DOUBLE_EQ(s[0].x2, c.width) << " case " << i;
+        EXPECT_DOUBLE_EQ(s[1].y2, c.height) << " case " << i;
+    }
+}
+
+// The job once converted sx and sy in place, so the next start showed a
+// width of 1000 where the user had typed 10.
+TEST(RectangleJob, SettingsKeepTheSizesAsTyped) {
+    Entries e;
+    e.width = u"10";
+    e.height = u"2.5";
+    JobResult r = RunJob({"hs 100 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1", "0 -10 0 10", "-10 0 10 0"}, e);
+    std::vector<Seg> s = Segments(r.lines);
+    ASSERT_EQ(s.size(), 4u);
+    EXPECT_EQ(s[0].x2, 1000.0);
+    EXPECT_EQ(s[1].y2, 250.0);
+    EXPECT_EQ(r.settings, Utf8File({"50", "50", "0", "0", "0", "10", "2.5", "0", "0", "0", "0"}));
+}
+
+TEST(RectangleJob, ColourTypeAndWidthFromTheDialog) {
+    ScratchFolder dir;
+    dir.Write("JWC_TEMP.TXT", Utf8File({"lc3", "lt2", "lw25", "0 0 10 10", "0 10 10 0"}));
+    RecordingView view;
+    TForm1 form(dir.ExePath(), view);
+    form.FormShow();
+    form.ComboBox1.Select(12);
+    form.ComboBox2.Select(0);
+    form.Edit1 = u"35";
+    form.Button1Click();
+    form.FormClose();
+    std::vector<std::u16string> lines = DecodeText(dir.Read("JWC_TEMP.TXT")).lines;
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(std::vector<std::u16string>(lines.begin(), lines.begin() + 5),
+              (std::vector<std::u16string>{u"lg0", u"ly0", u"lc103", u"lt2", u"lw35"}));
+}
+
+TEST(RectangleJob, ManyCrossingsGrowThePointListInHundreds) {
+    // A 12 x 12 grid: 144 distinct crossings, each drawn once.
+    std::vector<std::string> input;
+    for (int k = 0; k < 12; ++k) {
+        std::string v = ToUtf8(IToStr(k * 10));
+        input.push_back(v + " -5 " + v + " 115");
+        input.push_back("-5 " + v + " 115 " + v);
+    }
+    Entries e;
+    e.width = e.height = u"1";
+    JobResult r = RunJob(input, e);
+    EXPECT_EQ(Segments(r.lines).size(), 4u * 144u);
+}

@@ -1,0 +1,136 @@
+// The settings file: what each content reads as, and what is written.
+#include <gtest/gtest.h>
+
+#include "DialogFixture.h"
+
+namespace {
+struct Fields {
+    int32_t Fmx, Fmy, col, ltp, wid;
+    double sx, sy, an;
+    int32_t un1, un2, kt;
+    bool operator==(const Fields&) const = default;
+};
+
+const Fields kDefaults{50, 50, 0, 0, 0, 10.0, 10.0, 0.0, 0, 0, 0};
+
+Fields Of(const TForm1& f) { return {f.Fmx, f.Fmy, f.col, f.ltp, f.wid, f.sx, f.sy, f.an, f.un1, f.un2, f.kt}; }
+
+std::ostream& operator<<(std::ostream& os, const Fields& f) {
+    return os << ToUtf8(IToStr(f.Fmx) + u" " + IToStr(f.Fmy) + u" " + IToStr(f.col) + u" " + IToStr(f.ltp) + u" " +
+                        IToStr(f.wid) + u" " + FToStr(f.sx) + u" " + FToStr(f.sy) + u" " + FToStr(f.an) + u" " +
+                        IToStr(f.un1) + u" " + IToStr(f.un2) + u" " + IToStr(f.kt));
+}
+
+Fields Load(const ScratchFolder& dir) {
+    RecordingView view;
+    TForm1 form(dir.ExePath(), view);
+    form.DatFile = dir.DatFile();
+    form.OpenDatFile();
+    return Of(form);
+}
+}  // namespace
+
+TEST(Settings, MissingFileGivesTheDefaults) {
+    ScratchFolder dir;
+    EXPECT_EQ(Load(dir), kDefaults);
+}
+
+TEST(Settings, WhatEachContentReadsAs) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Fields want;
+    };
+    const std::string crlf = "\r\n";
+    const Case cases[] = {
+        {"empty", "", kDefaults},
+        {"mark only", "\xEF\xBB\xBF", kDefaults},
+        {"five lines", Utf8File({"10", "20", "3", "4", "5"}), {10, 20, 3, 4, 5, 10, 10, 0, 0, 0, 0}},
+        {"negative width and angle", Utf8File({"1", "2", "3", "4", "5", "-12.5", "7", "-30"}),
+         {1, 2, 3, 4, 5, 12.5, 7, -30, 0, 0, 0}},
+        {"letters and a trailing blank", Utf8File({"1", "2", "3", "4", "5", "abc", "12.5 ", "x"}),
+         {1, 2, 3, 4, 5, 0, 0, 0, 0, 0, 0}},
+        {"blank colour line", Utf8File({"1", "2", "", "4"}), {1, 2, 0, 4, 0, 10, 10, 0, 0, 0, 0}},
+        {"empty reference entry", Utf8File({"1", "2", "3", "4", "5", "6", "7", "8", "1", "1", "9"}),
+         {1, 2, 3, 4, 5, 6, 7, 8, 1, 1, 9}},
+        {"decimal commas", Utf8File({"1", "2", "3", "4", "5", "12,5", "2,5", "0,5", "1", "0", "4"}),
+         {1, 2, 3, 4, 5, 0, 0, 0, 1, 0, 4}},
+        {"extra lines ignored", Utf8File({"1", "2", "3", "4", "5", "6", "7", "8", "0", "1", "2", "99", "x"}),
+         {1, 2, 3, 4, 5, 6, 7, 8, 0, 1, 2}},
+        {"no mark, lone LF and lone CR", "60\n70\r3\r\n", {60, 70, 3, 0, 0, 10, 10, 0, 0, 0, 0}},
+        {"UTF-16 LE", std::string("\xFF\xFE" "8\0\r\0\n\0" "9\0", 10), {8, 9, 0, 0, 0, 10, 10, 0, 0, 0, 0}},
+        {"hex and blanks", Utf8File({"$10", " 5", "3 "}), {16, 5, 0, 0, 0, 10, 10, 0, 0, 0, 0}},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        ScratchFolder dir;
+        dir.Write("m716.dat", cases[i].bytes);
+        EXPECT_EQ(Load(dir), cases[i].want) << " case " << i << " " << cases[i].name;
+    }
+}
+
+TEST(Settings, DefaultsAreWrittenAsUtf8WithTheMarkAndCrLf) {
+    ScratchFolder dir;
+    RecordingView view;
+    TForm1 form(dir.ExePath(), view);
+    form.DatFile = dir.DatFile();
+    form.OpenDatFile();
+    form.SaveDatFile();
+    EXPECT_EQ(dir.Read("m716.dat"),
+              "\xEF\xBB\xBF"
+              "50\r\n50\r\n0\r\n0\r\n0\r\n10\r\n10\r\n0\r\n0\r\n0\r\n0\r\n");
+}
+
+TEST(Settings, RoundTrip) {
+    const Fields cases[] = {
+        {-2147483647 - 1, 2147483647, -1, 50, 30000, 1.0 / 3.0, 1e-20, -359.5, 1, 0, 9},
+        {0, 0, 265, -1, -7, 123456789012345.0, 0.1 + 0.2, 1e300, 0, 1, 8},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        ScratchFolder dir;
+        RecordingView view;
+        TForm1 form(dir.ExePath(), view);
+        form.DatFile = dir.DatFile();
+        const Fields& f = cases[i];
+        form.Fmx = f.Fmx, form.Fmy = f.Fmy, form.col = f.col, form.ltp = f.ltp, form.wid = f.wid;
+        form.sx = f.sx, form.sy = f.sy, form.an = f.an, form.un1 = f.un1, form.un2 = f.un2, form.kt = f.kt;
+        form.SaveDatFile();
+        Fields back = Load(dir);
+        // Reals come back to 15 significant digits.
+        EXPECT_EQ(FToStr(back.sx), FToStr(f.sx)) << " case " << i;
+        EXPECT_EQ(FToStr(back.sy), FToStr(f.sy)) << " case " << i;
+        EXPECT_EQ(FToStr(back.an), FToStr(f.an)) << " case " << i;
+        back.sx = f.sx, back.sy = f.sy, back.an = f.an;
+        EXPECT_EQ(back, f) << " case " << i;
+    }
+}
+
+TEST(Settings, ConfirmedRunSavesTheEntriesAndTheStoredPosition) {
+    ScratchFolder dir;
+    dir.Write("m716.dat", Utf8File({"120", "-40"}));
+    RecordingView view;
+    TForm1 form(dir.ExePath(), view);
+    form.FormShow();
+    form.ComboBox1.Select(3);
+    form.ComboBox2.Select(19);
+    form.Edit1 = u"18";
+    form.Edit2 = u"2.5";
+    form.Edit3 = u"0.75";
+    form.Edit4 = u"-15";
+    form.ComboBox3.Select(1);
+    form.ComboBox5.Select(8);
+    form.Button1Click();
+    view.left = 300;  // the user moved the window
+    form.FormClose();
+    EXPECT_EQ(dir.Read("m716.dat"),
+              Utf8File({"300", "-40", "3", "19", "18", "2.5", "0.75", "-15", "1", "0", "8"}));
+}
+
+TEST(Settings, UnwritableFileLeavesNothingBehind) {
+    ScratchFolder dir;
+    RecordingView view;
+    TForm1 form(dir.ExePath(), view);
+    form.DatFile = FromUtf8(dir.Path("missing").string()) + u"/m716.dat";
+    form.OpenDatFile();
+    form.SaveDatFile();
+    EXPECT_FALSE(dir.Exists("missing"));
+}

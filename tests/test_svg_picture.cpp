@@ -1,0 +1,59 @@
+// The SVG picture: y up, colours, texts, and figures that cannot be drawn.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "SvgPicture.h"
+
+namespace {
+size_t Count(const std::string& s, const std::string& part) {
+    size_t n = 0;
+    for (size_t p = s.find(part); p != std::string::npos; p = s.find(part, p + 1)) ++n;
+    return n;
+}
+}  // namespace
+
+TEST(SvgPicture, YGoesUpAndFiguresKeepTheirColours) {
+    TJGdata g;
+    g.w_Col = 2;
+    g.A_Line(0, 0, 10, 20);
+    g.w_PtCol = 6;
+    g.A_Ten(5, 5);
+    std::string svg = DrawSvg({{&g, ""}});
+    EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+    EXPECT_NE(svg.find("<path d=\"M0 0 L10 -20\" stroke=\"#000000\""), std::string::npos) << svg;
+    EXPECT_NE(svg.find("<circle cx=\"5\" cy=\"-5\""), std::string::npos) << svg;
+    EXPECT_NE(svg.find("fill=\"#0000ff\""), std::string::npos) << svg;
+    // The frame holds both points with a margin, y flipped.
+    EXPECT_NE(svg.find("viewBox=\"-1 -21 12 22\""), std::string::npos) << svg;
+}
+
+TEST(SvgPicture, LayerColourOverridesAndLaterLayersComeLast) {
+    TJGdata a, b;
+    a.A_Line(0, 0, 1, 0);
+    b.A_Line(0, 0, 0, 1);
+    std::string svg = DrawSvg({{&a, ""}, {&b, kSvgNewFigures}});
+    size_t first = svg.find("M0 0 L1 0"), second = svg.find("M0 0 L0 -1");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_LT(first, second);
+    EXPECT_EQ(Count(svg, std::string("stroke=\"") + kSvgNewFigures), 1u);
+}
+
+TEST(SvgPicture, TextsAreEscapedAndTurned) {
+    TJGdata g;
+    g.A_Text(0, 0, 0, 0, 1, u"a<b & \"c\" 寝室");
+    std::string svg = DrawSvg({{&g, ""}});
+    EXPECT_NE(svg.find(">a&lt;b &amp; &quot;c&quot; 寝室</text>"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("rotate(-90 0 0)"), std::string::npos) << svg;
+}
+
+TEST(SvgPicture, EmptyAndUndrawableFiguresGiveAValidDocument) {
+    TJGdata g;
+    EXPECT_NE(DrawSvg({{&g, ""}}).find("</svg>"), std::string::npos);
+    TJwwEntLine& l = AppendGrown(g.EntLine, g.EntLineN);
+    l.x2 = INFINITY;
+    std::string svg = DrawSvg({{&g, ""}});
+    EXPECT_EQ(Count(svg, "<path"), 0u);
+    EXPECT_EQ(svg.find("INF"), std::string::npos);
+}
