@@ -215,3 +215,16 @@ TEST(RectangleJob, ManyCrossingsGrowThePointListInHundreds) {
     JobResult r = RunJob(input, e);
     EXPECT_EQ(Segments(r.lines).size(), 4u * 144u);
 }
+
+TEST(RectangleJob, OutputKeepsTheEncodingOfTheInput) {
+    // Without the mark the file is legacy text and goes back without one.
+    ScratchFolder dir;
+    dir.Write("JWC_TEMP.TXT", "lgn \x95\xBD\x96\xCA\r\n0 0 10 10\r\n0 10 10 0\r\n");
+    RecordingView view;
+    TForm1 form(dir.ExePath(), view);
+    form.FormShow();
+    form.Button1Click();
+    form.FormClose();
+    EXPECT_EQ(dir.Read("JWC_TEMP.TXT"),
+              "lg0\r\nly0\r\nlc1\r\nlt1\r\n5 5 15 5\r\n15 5 15 15\r\n15 15 5 15\r\n5 15 5 5\r\n");
+}

@@ -31,6 +31,10 @@ inline std::u16string CommandText(const std::u16string& s) {
     return r;
 }
 
+// Room for one blank and a real number of fifteen digits with sign, point
+// and exponent; lines are reserved with it to be built without regrowing.
+inline constexpr size_t kRealWidth = 24;
+
 // One blank, then the real number.
 inline void AppendReal(std::u16string& line, double v) {
     line.push_back(u' ');
@@ -45,7 +49,9 @@ inline void AppendInt(std::u16string& line, int32_t v) {
 // A keyword followed by real numbers: Fields(u"pt", 1.0, 2.0) == u"pt 1 2".
 template <class... R>
 std::u16string Fields(const char16_t* keyword, R... v) {
-    std::u16string line = keyword;
+    std::u16string line;
+    line.reserve(4 + sizeof...(v) * kRealWidth);
+    line += keyword;
     (AppendReal(line, static_cast<double>(v)), ...);
     return line;
 }

@@ -1,18 +1,21 @@
 // Segments, curves, points, marks, circles and arcs.
 #include <algorithm>
+#include <utility>
 
 #include "JwwCommandText.h"
-#include "JwwFigureTol.h"
+#include "JwwFigurePoints.h"
 #include "JwwGaibu.h"
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
-    if (figtol::Coincide(x1, y1, x2, y2)) return;
+    if (PointsCoincide(x1, y1, x2, y2)) return;
     // No keyword: a line of exactly four numbers is a segment to the host.
-    std::u16string line = FToStr(x1);
+    std::u16string line;
+    line.reserve(4 * kRealWidth);
+    line += FToStr(x1);
     AppendReal(line, y1);
     AppendReal(line, x2);
     AppendReal(line, y2);
-    SendMem(line);
+    SendMem(std::move(line));
 }
 
 void TJGdata::S_PLineStart() { SendMem(u"pl"); }
@@ -48,18 +51,18 @@ void TJGdata::S_Ten(double x, double y) { SendMem(Fields(u"pt", x, y)); }
 
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) {
     if (cod < -7 || cod > 11) cod = -3;
-    if (figtol::Vanishes(bai)) bai = 1.0;
+    if (VanishesTol10(bai)) bai = 1.0;
     std::u16string line = Fields(u"pt", x, y, bai, ang);
     AppendInt(line, cod);
-    SendMem(line);
+    SendMem(std::move(line));
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {
-    if (figtol::RadiusVanishes(r)) return;
+    if (AtMostTol10(r)) return;
     SendMem(Fields(u"ci", x, y, r));
 }
 
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) {
-    if (figtol::RadiusVanishes(r) || figtol::Vanishes(h)) return;
+    if (AtMostTol10(r) || VanishesTol10(h)) return;
     SendMem(Fields(u"ci", x, y, r, sa, ea, h, ka));
 }

@@ -1,27 +1,27 @@
 // Solids: two-, three- and four-point solids and the circular solids.
-#include "JwwCommandText.h"
-#include "JwwFigureTol.h"
-#include "JwwGaibu.h"
+#include <utility>
 
-using figtol::Coincide;
+#include "JwwCommandText.h"
+#include "JwwFigurePoints.h"
+#include "JwwGaibu.h"
 
 namespace {
 
 bool RingDegenerate(double r, double h, double ri) {
-    return figtol::RadiusVanishes(r) || figtol::RadiusVanishes(ri) ||
-           !(static_cast<long double>(ri) < static_cast<long double>(r) - figtol::kTol) ||
-           figtol::Vanishes(h);
+    return AtMostTol10(r) || AtMostTol10(ri) || !BelowLessTol10(ri, r) || VanishesTol10(h);
 }
 
 }  // namespace
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
-    if (Coincide(x1, y1, x2, y2)) return;
+    if (PointsCoincide(x1, y1, x2, y2)) return;
     SendMem(Fields(u"sl", x1, y1, x2, y2));
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
-    if (Coincide(x1, y1, x2, y2) || Coincide(x2, y2, x3, y3) || Coincide(x3, y3, x1, y1)) return;
+    if (PointsCoincide(x1, y1, x2, y2) || PointsCoincide(x2, y2, x3, y3) ||
+        PointsCoincide(x3, y3, x1, y1))
+        return;
     SendMem(Fields(u"sl", x1, y1, x2, y2, x3, y3));
 }
 
@@ -29,17 +29,17 @@ void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, do
 // three; coinciding opposite corners leave no area at all.
 void TJGdata::S_Solid4(double x1, double y1, double x2, double y2,
                        double x3, double y3, double x4, double y4) {
-    if (Coincide(x1, y1, x2, y2)) {
+    if (PointsCoincide(x1, y1, x2, y2)) {
         S_Solid3(x1, y1, x3, y3, x4, y4);
-    } else if (Coincide(x1, y1, x3, y3)) {
+    } else if (PointsCoincide(x1, y1, x3, y3)) {
         return;
-    } else if (Coincide(x1, y1, x4, y4)) {
+    } else if (PointsCoincide(x1, y1, x4, y4)) {
         S_Solid3(x1, y1, x2, y2, x3, y3);
-    } else if (Coincide(x2, y2, x3, y3)) {
+    } else if (PointsCoincide(x2, y2, x3, y3)) {
         S_Solid3(x1, y1, x2, y2, x4, y4);
-    } else if (Coincide(x2, y2, x4, y4)) {
+    } else if (PointsCoincide(x2, y2, x4, y4)) {
         return;
-    } else if (Coincide(x3, y3, x4, y4)) {
+    } else if (PointsCoincide(x3, y3, x4, y4)) {
         S_Solid3(x1, y1, x2, y2, x3, y3);
     } else {
         SendMem(Fields(u"sl", x1, y1, x2, y2, x3, y3, x4, y4));
@@ -48,20 +48,20 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2,
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
                        int32_t cod) {
-    if (figtol::RadiusVanishes(r) || figtol::Vanishes(h)) return;
+    if (AtMostTol10(r) || VanishesTol10(h)) return;
     if (cod != -1 && cod != 0 && cod != 5 && cod != 100) return;
     std::u16string line = Fields(u"sc", x, y, r, h, ka, sa, da);
     AppendInt(line, cod);
-    SendMem(line);
+    SendMem(std::move(line));
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                        int32_t cod) {
-    if (figtol::RadiusVanishes(r) || figtol::Vanishes(h)) return;
+    if (AtMostTol10(r) || VanishesTol10(h)) return;
     if (cod != 0 && cod != 100) return;
     std::u16string line = Fields(u"se", x, y, r, h, ka, sa, da);
     AppendInt(line, cod);
-    SendMem(line);
+    SendMem(std::move(line));
 }
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,

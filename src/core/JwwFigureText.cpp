@@ -1,7 +1,7 @@
 // Texts and dimensions.
 #include "JwwCommandText.h"
 #include "JwwDimText.h"
-#include "JwwFigureTol.h"
+#include "JwwFigurePoints.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 
@@ -27,15 +27,15 @@ std::u16string TextLine(const char16_t* keyword, double x1, double y1, double x2
 }  // namespace
 
 void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2, const std::u16string& m) {
-    if (figtol::Vanishes(x2) && figtol::Vanishes(y2)) return;
+    if (VanishesTol10(x2) && VanishesTol10(y2)) return;
     if (DelSpace(m).empty()) return;
     SendMem(TextLine(TextKeyword(no), x1, y1, x2, y2, CommandText(m)));
 }
 
 void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2,
                     double tx1, double ty1, double tx2, double ty2, const std::u16string& m) {
-    if (figtol::Coincide(lx1, ly1, lx2, ly2)) return;
-    if (figtol::Vanishes(tx2) && figtol::Vanishes(ty2)) return;
+    if (PointsCoincide(lx1, ly1, lx2, ly2)) return;
+    if (VanishesTol10(tx2) && VanishesTol10(ty2)) return;
     const std::u16string text = DelSpace(m).empty() ? DimLengthText(lx1, ly1, lx2, ly2) : CommandText(m);
     SendMem(u"msg");
     S_Line(lx1, ly1, lx2, ly2);

@@ -139,6 +139,7 @@ public:
     // ---- command buffer and writer (JwwWriter*.cpp) ------------------------------------------
     void S_Init();
     void SendMem(const std::u16string& s);
+    void SendMem(std::u16string&& s);  // the same, taking the line over
     void S_Comment(const std::u16string& s);
     void S_Area();
     void S_LGrp(int32_t lgrp);

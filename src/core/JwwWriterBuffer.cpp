@@ -1,10 +1,14 @@
 // The output buffer, the reset of the change tracking and the two header
 // commands.
+#include <utility>
+
 #include "JwwCommandText.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 
 void TJGdata::SendMem(const std::u16string& s) { AppendGrown(t_Mem, t_MemN) = s; }
+
+void TJGdata::SendMem(std::u16string&& s) { AppendGrown(t_Mem, t_MemN) = std::move(s); }
 
 void TJGdata::S_Init() {
     // w_IPNo, w_Attr, the curve and dimension state and both buffers belong
@@ -35,5 +39,5 @@ void TJGdata::S_Area() {
     AppendReal(line, AreaY1);
     AppendReal(line, AreaX2);
     AppendReal(line, AreaY2);
-    SendMem(line);
+    SendMem(std::move(line));
 }

@@ -1,6 +1,8 @@
 // Drawing-state commands. Each one normalises its argument and writes only
 // when its force flag is set or the value differs from the one last written,
 // so a run of figures with the same attributes sends each state line once.
+#include <utility>
+
 #include "JwwCommandText.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
@@ -68,7 +70,7 @@ void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, i
         AppendReal(line, mh);
         AppendReal(line, md);
         AppendInt(line, col);
-        SendMem(line);
+        SendMem(std::move(line));
         w_MjsW = mw;
         w_MjsH = mh;
         w_MjsD = md;

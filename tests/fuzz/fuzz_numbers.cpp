@@ -1,0 +1,34 @@
+// StrToI and StrToF on arbitrary texts, and the round trip of FToStr: every
+// normal double comes back to the same 15 significant digits.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "MyFunc.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::u16string text;
+    for (size_t i = 0; i + 1 < size; i += 2) text.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
+    std::u16string ascii(data, data + size);
+    for (const std::u16string* s : {&text, &ascii}) {
+        (void)StrToI(*s);
+        const double f = StrToF(*s);
+        if (!std::isfinite(f)) __builtin_trap();  // no infinity ever enters
+    }
+
+    if (size >= 8) {
+        double x;
+        std::memcpy(&x, data, 8);
+        if (std::isnormal(x)) {
+            const std::u16string s = FToStr(x);
+            const double y = StrToF(s);
+            // 15 digits of DBL_MAX round above the double range: those read as 0.
+            const bool beyondRange = std::fabs(x) >= 1.797693134862315e308;
+            if (!beyondRange && FToStr(y) != s) __builtin_trap();
+            if (!beyondRange && std::fabs(y - x) > std::fabs(x) * 5.2e-15) __builtin_trap();
+        }
+    }
+    return 0;
+}
