@@ -1,6 +1,4 @@
 // Loading the exchange file and dispatching each line to its record.
-#include <utility>
-
 #include "JwwGaibu.h"
 #include "JwwReaderFields.h"
 #include "MyFunc.h"
@@ -17,17 +15,13 @@ TJwwFields& Scratch() {
 bool TJGdata::OpenTempFile(const std::u16string& fn) {
     MojiCode = false;
     if (!FileExistsS(fn)) return false;
-    DecodedText text;
-    {
-        std::string bytes;
-        if (!ReadFileBytes(fn, bytes)) return false;
-        text = DecodeText(bytes);
-    }  // the raw bytes go before the lines are read
-    MojiCode = text.encoding == TextEncoding::Utf8;
-    for (std::u16string& line : text.lines) {
-        ReadTempLine(line);
-        std::u16string().swap(line);  // the store grows as the lines go
-    }
+    std::string bytes;
+    if (!ReadFileBytes(fn, bytes)) return false;
+    // Line by line from the bytes: the file never exists as a list of lines.
+    TextLineReader lines(bytes);
+    MojiCode = lines.Encoding() == TextEncoding::Utf8;
+    std::u16string line;
+    while (lines.Next(line)) ReadTempLine(line);
     return true;
 }
 
