@@ -9,12 +9,11 @@
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
     if (PointsCoincide(x1, y1, x2, y2)) return;
     // No keyword: a line of exactly four numbers is a segment to the host.
+    // Sized exactly: a million of these may wait in the buffer.
+    const std::u16string a = FToStr(x1), b = FToStr(y1), c = FToStr(x2), d = FToStr(y2);
     std::u16string line;
-    line.reserve(4 * kRealWidth);
-    line += FToStr(x1);
-    AppendReal(line, y1);
-    AppendReal(line, x2);
-    AppendReal(line, y2);
+    line.reserve(a.size() + b.size() + c.size() + d.size() + 3);
+    line.append(a).append(1, u' ').append(b).append(1, u' ').append(c).append(1, u' ').append(d);
     SendMem(std::move(line));
 }
 

@@ -1,12 +1,12 @@
 // Loading the exchange file and dispatching each line to its record.
-#include <utility>
-
 #include "JwwGaibu.h"
 #include "JwwReaderFields.h"
 #include "MyFunc.h"
 #include "TextCodec.h"
 
 namespace {
+constexpr size_t kKeepChars = 1 << 16;
+
 // One scratch per thread: the field strings keep their buffers between lines.
 TJwwFields& Scratch() {
     thread_local TJwwFields fields;
@@ -17,17 +17,13 @@ TJwwFields& Scratch() {
 bool TJGdata::OpenTempFile(const std::u16string& fn) {
     MojiCode = false;
     if (!FileExistsS(fn)) return false;
-    DecodedText text;
-    {
-        std::string bytes;
-        if (!ReadFileBytes(fn, bytes)) return false;
-        text = DecodeText(bytes);
-    }  // the raw bytes go before the lines are read
-    MojiCode = text.encoding == TextEncoding::Utf8;
-    for (std::u16string& line : text.lines) {
-        ReadTempLine(line);
-        std::u16string().swap(line);  // the store grows as the lines go
-    }
+    std::string bytes;
+    if (!ReadFileBytes(fn, bytes)) return false;
+    // Line by line from the bytes: the file never exists as a list of lines.
+    TextLineReader lines(bytes);
+    MojiCode = lines.Encoding() == TextEncoding::Utf8;
+    std::u16string line;
+    while (lines.Next(line)) ReadTempLine(line);
     return true;
 }
 
@@ -35,7 +31,11 @@ void TJGdata::ReadTempLine(const std::u16string& line) {
     TJwwFields& fl = Scratch();
     SplitFields(line, fl);
     if (fl.n == 1 && fl.f[0].empty()) return;
-    if (ReadStateRecord(*this, fl)) return;
-    if (ReadFigureRecord(*this, fl)) return;
-    if (fl.n == 4) ReadSegmentRecord(*this, fl);
+    if (!ReadStateRecord(*this, fl) && !ReadFigureRecord(*this, fl) && fl.n == 4)
+        ReadSegmentRecord(*this, fl);
+    // A freak long line must not keep its buffers for the thread's life.
+    for (int32_t k = 0; k < fl.n; ++k) {
+        std::u16string& f = fl.f[static_cast<size_t>(k)];
+        if (f.capacity() > kKeepChars) std::u16string().swap(f);
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "AsciiRun.h"
 #include "LegacyCodePage.h"
 
 namespace {
@@ -18,8 +19,7 @@ void DecodeUtf8(const char* bytes, size_t n, std::u16string& out) {
     size_t i = 0;
     while (i < n) {
         // ASCII run: widen in bulk.
-        size_t j = i;
-        while (j < n && p[j] < 0x80) ++j;
+        size_t j = i + AsciiPrefix(bytes + i, n - i);
         if (j > i) {
             size_t base = out.size();
             out.resize(base + (j - i));
@@ -173,6 +173,60 @@ DecodedText DecodeText(std::string_view bytes) {
         SplitBytes(p, n, result.lines, DecodeLegacy);
     }
     return result;
+}
+
+TextLineReader::TextLineReader(std::string_view bytes) : rest_(bytes) {
+    if (rest_.starts_with("\xEF\xBB\xBF")) {
+        encoding_ = TextEncoding::Utf8;
+        rest_.remove_prefix(3);
+    } else if (rest_.starts_with("\xFF\xFE")) {
+        encoding_ = TextEncoding::Utf16LE;
+        rest_.remove_prefix(2);
+    } else if (rest_.starts_with("\xFE\xFF")) {
+        encoding_ = TextEncoding::Utf16BE;
+        rest_.remove_prefix(2);
+    }
+}
+
+bool TextLineReader::Next(std::u16string& line) {
+    if (rest_.empty()) return false;
+    line.clear();
+    const char* p = rest_.data();
+    const size_t n = rest_.size();
+    size_t used = 0;
+    if (encoding_ == TextEncoding::Utf8 || encoding_ == TextEncoding::Legacy) {
+        size_t end = 0;
+        while (end < n && p[end] != '\r' && p[end] != '\n') ++end;
+        if (encoding_ == TextEncoding::Utf8)
+            DecodeUtf8(p, end, line);
+        else
+            DecodeLegacy(p, end, line);
+        used = end;
+        if (used < n) used += (p[used] == '\r' && used + 1 < n && p[used + 1] == '\n') ? 2 : 1;
+    } else {
+        const bool big = encoding_ == TextEncoding::Utf16BE;
+        // A dangling odd byte reads as one replacement character, as in DecodeText.
+        auto unit = [&](size_t k) -> char16_t {
+            if (k + 1 >= n) return kReplacement;
+            auto b0 = static_cast<unsigned char>(p[k]);
+            auto b1 = static_cast<unsigned char>(p[k + 1]);
+            return static_cast<char16_t>(big ? (b0 << 8) | b1 : (b1 << 8) | b0);
+        };
+        size_t k = 0;
+        char16_t c = 0;
+        while (k < n && (c = unit(k)) != u'\r' && c != u'\n') {
+            line.push_back(c);
+            k += 2;
+        }
+        used = k;
+        if (used < n) {
+            used += 2;
+            if (c == u'\r' && used < n && unit(used) == u'\n') used += 2;
+        }
+        if (used > n) used = n;
+    }
+    rest_.remove_prefix(used);
+    return true;
 }
 
 std::string EncodeLines(const std::vector<std::u16string>& lines, bool utf8WithMark) {

@@ -19,6 +19,22 @@ struct DecodedText {
 // ending counts, a final break starts no line. Invalid bytes never stop it.
 DecodedText DecodeText(std::string_view bytes);
 
+// The lines of DecodeText one at a time, into one reused buffer, so that a
+// large file never exists as a list of lines. `bytes` must outlive it.
+//   TextLineReader r(bytes);
+//   for (std::u16string line; r.Next(line);) Use(line);
+class TextLineReader {
+public:
+    explicit TextLineReader(std::string_view bytes);
+    TextEncoding Encoding() const { return encoding_; }
+    // False at the end; otherwise `line` holds the next line.
+    bool Next(std::u16string& line);
+
+private:
+    TextEncoding encoding_ = TextEncoding::Legacy;
+    std::string_view rest_;  // after the mark; UTF-16 is consumed by pairs
+};
+
 // Whole file into `out`; false when it cannot be opened or read.
 bool ReadFileBytes(const std::u16string& path, std::string& out);
 

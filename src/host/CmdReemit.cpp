@@ -1,9 +1,38 @@
-// reemit: placeholder until the re-emission command is built.
+// reemit FOLDER [options]: writes the figures of FOLDER/JWC_TEMP.TXT back
+// out as commands, with the walkers' overrides.
 #include <cstdio>
+#include <string>
 
 #include "Commands.h"
+#include "HostArgs.h"
+#include "Reemit.h"
+#include "TextCodec.h"
 
-int CmdReemit(const std::vector<std::string>&) {
-    std::fputs("m716-host: reemit is not available in this build\n", stderr);
-    return 2;
+int CmdReemit(const std::vector<std::string>& args) {
+    if (WantsHelp(args)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    std::vector<std::u16string> wide;
+    wide.reserve(args.size());
+    for (const std::string& a : args) wide.push_back(FromUtf8(a));
+    TReemitJob job;
+    std::u16string error;
+    if (!ParseReemitArgs(wide, job, error)) return UsageError(ToUtf8(error));
+    const std::string folder = ToUtf8(job.folder);
+    if (!IsFolder(folder)) return UsageError("no such folder '" + folder + "'");
+
+    const std::u16string in = TempFileIn(folder);
+    const std::u16string out = job.out.empty() ? in : job.out;
+    switch (ReemitFile(in, out, job.polyline, job.a)) {
+        case TReemitResult::Done:
+            return 0;
+        case TReemitResult::CannotRead:
+            std::fputs(("m716-host: cannot read " + ToUtf8(in) + "\n").c_str(), stderr);
+            return 1;
+        case TReemitResult::CannotWrite:
+            std::fputs(("m716-host: cannot write " + ToUtf8(out) + "\n").c_str(), stderr);
+            return 1;
+    }
+    return 1;
 }

@@ -1,0 +1,289 @@
+#include "Form1Window.h"
+
+#include "FormLayout.h"
+#include "ScreenPlace.h"
+#include "WinText.h"
+#include "resource.h"
+
+#include <commctrl.h>
+#include <imm.h>
+
+using namespace form_layout;
+
+namespace {
+
+COLORREF ToColorRef(Rgb c) {
+    return RGB(c.r, c.g, c.b);
+}
+
+std::wstring WindowText(HWND h) {
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(h)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(h, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+DWORD StyleOf(const Control& c) {
+    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+    if (c.tabStop) style |= WS_TABSTOP;
+    switch (c.kind) {
+    case Kind::Label:
+        return style | SS_NOPREFIX | (c.id == kLabelM ? SS_CENTER : SS_LEFT);
+    case Kind::Edit:
+        return style | ES_AUTOHSCROLL;
+    case Kind::List:
+        return style | CBS_DROPDOWNLIST | WS_VSCROLL | (c.id == kComboBox1 ? WS_GROUP : 0);
+    case Kind::Memo:
+        return style | ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | WS_VSCROLL;
+    case Kind::Button:
+        return style | (c.id == kButton1 ? BS_DEFPUSHBUTTON | WS_GROUP : BS_PUSHBUTTON);
+    }
+    return style;
+}
+
+const wchar_t* ClassOf(Kind kind) {
+    switch (kind) {
+    case Kind::Label: return L"STATIC";
+    case Kind::Edit:
+    case Kind::Memo: return L"EDIT";
+    case Kind::List: return L"COMBOBOX";
+    case Kind::Button: return L"BUTTON";
+    }
+    return L"STATIC";
+}
+
+// The selection field of a drop-down list gets the design height whatever
+// the theme makes of the font; the list below shows 8 entries.
+void FitList(HWND combo, int height) {
+    RECT r{};
+    GetWindowRect(combo, &r);
+    const LRESULT field = SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    const LRESULT grow = height - (r.bottom - r.top);
+    if (field > 0 && grow != 0) SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field + grow);
+    const LRESULT item = SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0);
+    SendMessageW(combo, CB_SETMINVISIBLE, 8, 0);
+    SetWindowPos(combo, nullptr, 0, 0, r.right - r.left, height + 8 * static_cast<int>(item) + 2,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+const TComboModel& ComboOf(const TForm1& f, int id) {
+    switch (id) {
+    case kComboBox1: return f.ComboBox1;
+    case kComboBox2: return f.ComboBox2;
+    case kComboBox3: return f.ComboBox3;
+    case kComboBox4: return f.ComboBox4;
+    default: return f.ComboBox5;
+    }
+}
+
+const std::u16string& EditOf(const TForm1& f, int id) {
+    switch (id) {
+    case kEdit1: return f.Edit1;
+    case kEdit2: return f.Edit2;
+    case kEdit3: return f.Edit3;
+    default: return f.Edit4;
+    }
+}
+
+}  // namespace
+
+Form1Window::Form1Window(HINSTANCE instance) : instance_(instance) {
+    font_ = CreateFontW(kFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                        DEFAULT_PITCH | FF_DONTCARE, reinterpret_cast<const wchar_t*>(kFontFace));
+    formBrush_ = CreateSolidBrush(ToColorRef(kFormColor));
+    memoBrush_ = CreateSolidBrush(ToColorRef(kMemoColor));
+}
+
+Form1Window::~Form1Window() {
+    if (hwnd_ != nullptr) DestroyWindow(hwnd_);
+    DeleteObject(font_);
+    DeleteObject(formBrush_);
+    DeleteObject(memoBrush_);
+}
+
+int Form1Window::Run(const std::u16string& exePath, int showCommand) {
+    form_ = std::make_unique<TForm1>(exePath, *this);
+    CreateDialogParamW(instance_, MAKEINTRESOURCEW(IDD_FORM1), nullptr, DialogProc,
+                       reinterpret_cast<LPARAM>(this));
+    if (hwnd_ == nullptr) return 1;
+
+    form_->FormShow();
+    ModelToControls();
+    ShowWindow(hwnd_, showCommand);
+    SendMessageW(hwnd_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(kComboBox1)), TRUE);
+
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (hwnd_ != nullptr && IsDialogMessageW(hwnd_, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return 0;
+}
+
+HWND Form1Window::Item(int id) const {
+    return GetDlgItem(hwnd_, id);
+}
+
+void Form1Window::CreateControls() {
+    SetWindowTextW(hwnd_, ToWide(kAppTitle).c_str());
+    const LONG style = GetWindowLongW(hwnd_, GWL_STYLE);
+    const LONG exStyle = GetWindowLongW(hwnd_, GWL_EXSTYLE);
+    RECT frame{0, 0, kClientWidth, kClientHeight};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(style), FALSE, static_cast<DWORD>(exStyle));
+    SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+
+    const auto icon = [this](int size) {
+        return reinterpret_cast<LPARAM>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_M716), IMAGE_ICON,
+                                                   GetSystemMetrics(size), GetSystemMetrics(size),
+                                                   LR_DEFAULTCOLOR | LR_SHARED));
+    };
+    SendMessageW(hwnd_, WM_SETICON, ICON_BIG, icon(SM_CXICON));
+    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, icon(SM_CXSMICON));
+
+    for (const Control& c : kControls) {
+        const Region r = ClientRect(c);
+        const DWORD exStyle = c.kind == Kind::Edit || c.kind == Kind::Memo ? WS_EX_CLIENTEDGE : 0;
+        HWND h = CreateWindowExW(exStyle, ClassOf(c.kind), reinterpret_cast<const wchar_t*>(c.text),
+                                 StyleOf(c), r.left, r.top, r.width, r.height, hwnd_,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), instance_, nullptr);
+        SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+        if (c.kind == Kind::List) FitList(h, r.height);
+    }
+    // Colour and line type are chosen from lists: no input method there.
+    ImmAssociateContext(Item(kComboBox1), nullptr);
+    ImmAssociateContext(Item(kComboBox2), nullptr);
+}
+
+void Form1Window::ModelToControls() {
+    for (int id : {kComboBox1, kComboBox2, kComboBox3, kComboBox4, kComboBox5}) {
+        HWND h = Item(id);
+        const TComboModel& m = ComboOf(*form_, id);
+        SendMessageW(h, WM_SETREDRAW, FALSE, 0);
+        SendMessageW(h, CB_RESETCONTENT, 0, 0);
+        for (const std::u16string& item : m.Items)
+            SendMessageW(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(item).c_str()));
+        SendMessageW(h, CB_SETCURSEL, static_cast<WPARAM>(m.ItemIndex), 0);
+        SendMessageW(h, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(h, nullptr, TRUE);
+    }
+    for (int id : {kEdit1, kEdit2, kEdit3, kEdit4})
+        SetWindowTextW(Item(id), ToWide(EditOf(*form_, id)).c_str());
+
+    std::u16string memo;
+    for (const std::u16string& line : TForm1::MemoLines()) {
+        if (!memo.empty()) memo += u"\r\n";
+        memo += line;
+    }
+    SetWindowTextW(Item(kMemo1), ToWide(memo).c_str());
+    SetWindowTextW(Item(kLabelM), ToWide(form_->LabelM).c_str());
+}
+
+void Form1Window::ControlsToModel() {
+    const auto index = [this](int id) {
+        const LRESULT i = SendMessageW(Item(id), CB_GETCURSEL, 0, 0);
+        return i == CB_ERR ? -1 : static_cast<int32_t>(i);
+    };
+    form_->ComboBox1.ItemIndex = index(kComboBox1);
+    form_->ComboBox2.ItemIndex = index(kComboBox2);
+    form_->ComboBox3.ItemIndex = index(kComboBox3);
+    form_->ComboBox4.ItemIndex = index(kComboBox4);
+    form_->ComboBox5.ItemIndex = index(kComboBox5);
+    form_->Edit1 = FromWide(WindowText(Item(kEdit1)));
+    form_->Edit2 = FromWide(WindowText(Item(kEdit2)));
+    form_->Edit3 = FromWide(WindowText(Item(kEdit3)));
+    form_->Edit4 = FromWide(WindowText(Item(kEdit4)));
+}
+
+// ---- the model's calls -------------------------------------------------------------
+
+void Form1Window::RepaintStatus(const std::u16string& text) {
+    HWND label = Item(kLabelM);
+    SetWindowTextW(label, ToWide(text).c_str());
+    RedrawWindow(label, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void Form1Window::ShowMessage(const std::u16string& text) {
+    MessageBoxW(hwnd_, ToWide(text).c_str(), ToWide(kAppTitle).c_str(), MB_OK);
+}
+
+void Form1Window::FocusEdit(int edit) {
+    static constexpr int kEdits[] = {kEdit1, kEdit2, kEdit3, kEdit4};
+    if (edit < 1 || edit > 4) return;
+    SendMessageW(hwnd_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(kEdits[edit - 1])), TRUE);
+}
+
+void Form1Window::MoveWindow(int32_t left, int32_t top) {
+    RECT r{};
+    GetWindowRect(hwnd_, &r);
+    const POINT p = PlaceOnScreen(left, top, r.right - r.left, r.bottom - r.top);
+    SetWindowPos(hwnd_, nullptr, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form1Window::GetWindowPos(int32_t& left, int32_t& top) {
+    RECT r{};
+    GetWindowRect(hwnd_, &r);
+    left = r.left;
+    top = r.top;
+}
+
+void Form1Window::CloseForm() {
+    if (closing_ || hwnd_ == nullptr) return;
+    closing_ = true;
+    form_->FormClose();
+    DestroyWindow(hwnd_);
+}
+
+// ---- messages ------------------------------------------------------------------------
+
+INT_PTR CALLBACK Form1Window::DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_INITDIALOG) {
+        auto* self = reinterpret_cast<Form1Window*>(lp);
+        SetWindowLongPtrW(hwnd, DWLP_USER, lp);
+        self->hwnd_ = hwnd;
+        self->CreateControls();
+        return TRUE;
+    }
+    auto* self = reinterpret_cast<Form1Window*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+    return self != nullptr ? self->Handle(msg, wp, lp) : FALSE;
+}
+
+INT_PTR Form1Window::Handle(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+    case WM_COMMAND:
+        if (HIWORD(wp) != BN_CLICKED) return FALSE;
+        if (LOWORD(wp) == kButton1) {
+            ControlsToModel();
+            form_->Button1Click();
+            return TRUE;
+        }
+        if (LOWORD(wp) == kButton2) {  // also Esc
+            ControlsToModel();
+            form_->Button2Click();
+            return TRUE;
+        }
+        return FALSE;
+    case WM_CLOSE:  // close box, Alt+F4: ends without the job
+        CloseForm();
+        return TRUE;
+    case WM_CTLCOLORDLG:
+        return reinterpret_cast<INT_PTR>(formBrush_);
+    case WM_CTLCOLORSTATIC: {  // labels, and the memo since it is read-only
+        auto dc = reinterpret_cast<HDC>(wp);
+        const bool memo = reinterpret_cast<HWND>(lp) == Item(kMemo1);
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        SetBkColor(dc, ToColorRef(memo ? kMemoColor : kFormColor));
+        return reinterpret_cast<INT_PTR>(memo ? memoBrush_ : formBrush_);
+    }
+    case WM_CTLCOLORBTN:
+        return reinterpret_cast<INT_PTR>(formBrush_);
+    case WM_NCDESTROY:
+        SetWindowLongPtrW(hwnd_, DWLP_USER, 0);
+        hwnd_ = nullptr;
+        PostQuitMessage(0);
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}

@@ -1,0 +1,45 @@
+// The form as a native window: binds the controls to the TForm1 model and
+// answers the model's calls. No decisions are made here.
+#pragma once
+
+#include "Unit1.h"
+
+#include "WinHeaders.h"
+
+#include <memory>
+#include <string>
+
+class Form1Window final : public TForm1View {
+public:
+    explicit Form1Window(HINSTANCE instance);
+    ~Form1Window() override;
+    Form1Window(const Form1Window&) = delete;
+    Form1Window& operator=(const Form1Window&) = delete;
+
+    // Shows the form for the executable at `exePath` and runs the message
+    // loop until the form has closed; returns the process exit code.
+    int Run(const std::u16string& exePath, int showCommand);
+
+    void RepaintStatus(const std::u16string& text) override;
+    void ShowMessage(const std::u16string& text) override;
+    void FocusEdit(int edit) override;
+    void MoveWindow(int32_t left, int32_t top) override;
+    void GetWindowPos(int32_t& left, int32_t& top) override;
+    void CloseForm() override;
+
+private:
+    static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    INT_PTR Handle(UINT msg, WPARAM wp, LPARAM lp);
+    void CreateControls();
+    void ModelToControls();
+    void ControlsToModel();
+    HWND Item(int id) const;
+
+    HINSTANCE instance_;
+    HWND hwnd_ = nullptr;
+    HFONT font_ = nullptr;
+    HBRUSH formBrush_ = nullptr;
+    HBRUSH memoBrush_ = nullptr;
+    bool closing_ = false;
+    std::unique_ptr<TForm1> form_;
+};

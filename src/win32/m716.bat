@@ -1,0 +1,8 @@
+REM m716－線分交点に矩形を作図
+REM #jww
+REM #cd
+REM #zz
+REM #h1
+REM #hc 交点に矩形を作図する線分を範囲選択して下さい
+REM #e
+"%~dp0m716.exe"

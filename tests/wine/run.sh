@@ -1,0 +1,329 @@
+#!/usr/bin/env bash
+# m716.exe in a real window under Wine, driven with the keyboard as a user
+# would, its files compared byte for byte with what m716-host writes for the
+# same entries.
+#
+#   tests/wine/run.sh M716_EXE M716_HOST WORK_DIR
+#
+# Needs wine (64-bit), Xvfb, openbox, xdotool, ImageMagick's import and a
+# Japanese font (fc-list :lang=ja). WORK_DIR keeps the Wine prefix, every
+# scratch folder and the screenshots (dialog.png, filled.png, message.png).
+set -u
+
+EXE=$(realpath "${1:?m716.exe}")
+HOST=$(realpath "${2:?m716-host}")
+WORK=$(mkdir -p "${3:?work dir}" && realpath "$3")
+HERE=$(cd "$(dirname "$0")" && pwd)
+ROOT=$(cd "$HERE/../.." && pwd)
+FIXTURE="$ROOT/examples/floor-plan/JWC_TEMP.TXT"
+TITLE='m716－線分交点に矩形を作図'
+
+START_TIMEOUT=${M716_WINE_START_TIMEOUT:-180}  # the first start of a prefix is slow
+STEP_TIMEOUT=${M716_WINE_STEP_TIMEOUT:-30}
+
+failures=0
+log() { printf '[wine-test] %s\n' "$*"; }
+fail() { printf '[wine-test] FAIL: %s\n' "$*"; failures=$((failures + 1)); }
+die() { printf '[wine-test] ERROR: %s\n' "$*"; exit 2; }
+
+for tool in wine wineserver Xvfb openbox xdotool import fc-list fc-match iconv python3 cmp; do
+  command -v "$tool" >/dev/null || die "missing tool: $tool"
+done
+[ -f "$EXE" ] || die "no m716.exe at $EXE"
+[ -x "$HOST" ] || die "no m716-host at $HOST"
+[ -f "$FIXTURE" ] || die "no exchange file at $FIXTURE"
+fc-list :lang=ja family | grep -q . || die "no Japanese font installed (fc-list :lang=ja is empty)"
+CJK_FONT=$(fc-match -f '%{family[0]}' 'sans-serif:lang=ja')
+
+# ---- the resources carried by the executable ---------------------------------------
+python3 "$HERE/check_resources.py" "$EXE" || fail "resources of m716.exe"
+
+# ---- display, window manager and Wine prefix ------------------------------------------
+pids=()
+WINE_PID=""
+cleanup() {
+  [ -n "$WINE_PID" ] && kill "$WINE_PID" 2>/dev/null
+  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+}
+trap cleanup EXIT
+trap 'exit 143' TERM INT
+
+display_file="$WORK/display"
+rm -f "$display_file"
+Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp 4>"$display_file" >"$WORK/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 1 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+[ -s "$display_file" ] || die "Xvfb did not start (see $WORK/xvfb.log)"
+export DISPLAY=":$(head -1 "$display_file")"
+openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+pids+=($!)
+
+export WINEPREFIX="$WORK/prefix"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="  # no Mono or Gecko installers
+if locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; then
+  export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8  # ANSI code page 932, as on a Japanese Windows
+  JAPANESE=1
+else
+  log "no ja_JP.UTF-8 locale: the ANSI code page case is skipped"
+  JAPANESE=0
+fi
+
+if [ ! -f "$WINEPREFIX/.m716-ready" ]; then
+  log "creating the Wine prefix (slow the first time)"
+  rm -rf "$WINEPREFIX"
+  timeout "$START_TIMEOUT" wine wineboot -i >"$WORK/wineboot.log" 2>&1 || die "wineboot failed (see $WORK/wineboot.log)"
+  timeout "$START_TIMEOUT" wineserver -w
+  touch "$WINEPREFIX/.m716-ready"
+fi
+# Wine draws the Windows frame itself, so the window rectangle is the
+# program's own; Japanese text comes from the installed font.
+cat >"$WORK/setup.reg" <<EOF
+REGEDIT4
+
+[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]
+"Decorated"="N"
+
+[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]
+"Tahoma"="$CJK_FONT"
+"MS UI Gothic"="$CJK_FONT"
+"MS Shell Dlg"="$CJK_FONT"
+"MS Shell Dlg 2"="$CJK_FONT"
+EOF
+timeout "$STEP_TIMEOUT" wine regedit /S "$WORK/setup.reg" || die "registry setup failed"
+timeout "$STEP_TIMEOUT" wineserver -w
+# caption buttons are drawn with Marlett
+if [ -f /usr/share/wine/fonts/marlett.ttf ]; then
+  cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+fi
+wineserver -p 60  # one server for every start below
+
+# ---- helpers ------------------------------------------------------------------------
+
+# Visible windows titled exactly like the application, one id a line.
+windows() {
+  local w
+  for w in $(xdotool search --onlyvisible --name 'm716' 2>/dev/null); do
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$TITLE" ] && echo "$w"
+  done
+}
+
+# Waits until exactly $1 such windows are shown; prints the newest id.
+wait_windows() {
+  local want=$1 limit=$2 ws n
+  for _ in $(seq 1 $((limit * 4))); do
+    ws=$(windows)
+    n=$(printf '%s' "$ws" | grep -c .)
+    if [ "$n" -eq "$want" ]; then
+      printf '%s\n' "$ws" | tail -1
+      return 0
+    fi
+    sleep 0.25
+  done
+  return 1
+}
+
+# Starts m716.exe from folder $1 and waits for its window; sets WINDOW.
+start_dialog() {
+  local dir=$1 limit=${2:-$STEP_TIMEOUT}
+  (cd "$dir" && exec wine "$dir/m716.exe" >"$dir/wine.log" 2>&1) &
+  WINE_PID=$!
+  if ! WINDOW=$(wait_windows 1 "$limit"); then
+    fail "$(basename "$dir"): the dialog did not appear within ${limit}s"
+    return 1
+  fi
+  xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1 || xdotool windowfocus --sync "$WINDOW"
+  sleep 0.5
+}
+
+# Waits for the program to end.
+wait_exit() {
+  local dir=$1
+  for _ in $(seq 1 $((STEP_TIMEOUT * 4))); do
+    if ! kill -0 "$WINE_PID" 2>/dev/null; then
+      wait "$WINE_PID" 2>/dev/null
+      WINE_PID=""
+      return 0
+    fi
+    sleep 0.25
+  done
+  fail "$(basename "$dir"): m716.exe did not end"
+  kill "$WINE_PID" 2>/dev/null
+  WINE_PID=""
+  return 1
+}
+
+keys() { xdotool key --delay 60 "$@"; sleep 0.2; }
+type_text() { xdotool type --delay 60 "$1"; sleep 0.2; }
+
+# A fresh folder $WORK/$1 holding m716.exe and the exchange file $2.
+scratch() {
+  local dir="$WORK/$1"
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  cp "$EXE" "$dir/m716.exe"
+  cp "$2" "$dir/JWC_TEMP.TXT"
+  echo "$dir"
+}
+
+# The settings files must agree line for line, except that the window
+# position may be shifted by a window-manager frame.
+same_settings() {
+  local name=$1 got=$2 want=$3
+  if ! cmp -s <(tail -n +3 "$got") <(tail -n +3 "$want"); then
+    fail "$name: settings differ from m716-host's"
+    diff <(tr -d '\r' <"$want") <(tr -d '\r' <"$got") | sed 's/^/    /'
+    return
+  fi
+  cmp -s <(head -c 3 "$got") <(head -c 3 "$want") || fail "$name: settings encoding differs"
+  python3 - "$got" "$want" <<'EOF' || fail "$name: window position too far from m716-host's"
+import sys
+got = open(sys.argv[1], 'rb').read().decode('utf-8-sig').split('\r\n')[:2]
+want = open(sys.argv[2], 'rb').read().decode('utf-8-sig').split('\r\n')[:2]
+shift = [abs(int(g) - int(w)) for g, w in zip(got, want)]
+print('    window position', got, 'host', want)
+sys.exit(0 if max(shift) <= 40 else 1)
+EOF
+}
+
+same_file() {
+  local name=$1 got=$2 want=$3
+  cmp -s "$got" "$want" || { fail "$name: $(basename "$got") differs from $(basename "$want")"; cmp "$got" "$want" | sed 's/^/    /'; }
+}
+
+window_at() {
+  local name=$1 x=$2 y=$3 geo px py
+  geo=$(xdotool getwindowgeometry "$WINDOW" | sed -n 's/.*Position: \([-0-9]*\),\([-0-9]*\).*/\1 \2/p')
+  read -r px py <<<"$geo"
+  if [ -z "$px" ] || [ $((px > x ? px - x : x - px)) -gt 40 ] || [ $((py > y ? py - y : y - py)) -gt 40 ]; then
+    fail "$name: window at ($px, $py), expected near ($x, $y)"
+  fi
+}
+
+# ---- 1: fill in every field and confirm with Enter ------------------------------------
+log "confirm with Enter (first start of the prefix may take a while)"
+A=$(scratch confirm "$FIXTURE")
+B=$(scratch confirm-host "$FIXTURE")
+if start_dialog "$A" "$START_TIMEOUT"; then
+  window_at confirm 50 50
+  import -window root "$WORK/dialog.png"
+  # focus starts in the line-colour list; Tab walks the tab order
+  keys Down Down                  # colour: 線色2
+  keys Tab Down                   # line type: 線種1
+  keys Tab; type_text 25          # line width
+  keys Tab; type_text 12.5        # width
+  keys Tab Down                   # width unit: 実寸mm
+  keys Tab; type_text 4           # height
+  keys Tab                        # height unit stays 図寸mm
+  keys Tab; type_text 30          # angle
+  keys Tab Down Down Down Down    # reference: 中中
+  import -window root "$WORK/filled.png"
+  keys Return
+  wait_exit "$A"
+fi
+"$HOST" run "$B" --color 2 --ltype 1 --line-width 25 --width 12.5 --width-unit 1 \
+  --height 4 --angle 30 --ref 4 >/dev/null || fail "m716-host run failed"
+same_file confirm "$A/JWC_TEMP.TXT" "$B/JWC_TEMP.TXT"
+if [ -f "$A/m716.dat" ]; then same_settings confirm "$A/m716.dat" "$B/m716.dat"; else fail "confirm: no m716.dat written"; fi
+
+# ---- 2: the next start shows the stored entries; Alt+Y confirms them -------------------
+log "stored entries, Alt+Y"
+NEXT="$WORK/next.TXT"
+if [ "$JAPANESE" = 1 ]; then
+  # no byte-order mark: the ANSI code page, 932
+  tail -c +4 "$FIXTURE" | iconv -f UTF-8 -t CP932 >"$NEXT" || die "cannot convert the exchange file to CP932"
+else
+  cp "$FIXTURE" "$NEXT"
+fi
+cp "$NEXT" "$A/JWC_TEMP.TXT"
+cp "$NEXT" "$B/JWC_TEMP.TXT"
+if start_dialog "$A"; then
+  px=$(sed -n 1p "$A/m716.dat" | LC_ALL=C tr -cd '0-9-'); py=$(sed -n 2p "$A/m716.dat" | LC_ALL=C tr -cd '0-9-')
+  window_at next "$px" "$py"
+  keys alt+y
+  wait_exit "$A"
+fi
+"$HOST" run "$B" >/dev/null || fail "m716-host run (second) failed"
+same_file next "$A/JWC_TEMP.TXT" "$B/JWC_TEMP.TXT"
+same_settings next "$A/m716.dat" "$B/m716.dat"
+
+# ---- 3: an empty width is refused; the focus goes back to it ---------------------------
+log "empty width"
+A=$(scratch width "$FIXTURE")
+B=$(scratch width-host "$FIXTURE")
+if start_dialog "$A"; then
+  keys Tab Tab Tab BackSpace      # Edit2 emptied
+  keys Return
+  if MSG=$(wait_windows 2 "$STEP_TIMEOUT"); then
+    sleep 0.5
+    import -window root "$WORK/message.png"
+    xdotool windowactivate --sync "$MSG" >/dev/null 2>&1
+    keys Return                   # closes the message
+    if wait_windows 1 "$STEP_TIMEOUT" >/dev/null; then
+      sleep 0.3
+      kill -0 "$WINE_PID" 2>/dev/null || fail "width: the dialog closed after the message"
+      [ -e "$A/m716.dat" ] && fail "width: settings written after a refused confirmation"
+      type_text 7                 # lands in the width field again
+      keys Return
+    else
+      fail "width: the message did not close"
+    fi
+  else
+    fail "width: no message box for an empty width"
+  fi
+  wait_exit "$A"
+fi
+"$HOST" run "$B" --width 7 >/dev/null || fail "m716-host run --width 7 failed"
+same_file width "$A/JWC_TEMP.TXT" "$B/JWC_TEMP.TXT"
+[ -f "$A/m716.dat" ] && same_settings width "$A/m716.dat" "$B/m716.dat"
+
+# ---- 4: an empty height is refused, then Esc ends without writing ----------------------
+log "empty height, then Esc"
+A=$(scratch height "$FIXTURE")
+if start_dialog "$A"; then
+  keys Tab Tab Tab Tab Tab BackSpace   # Edit3 emptied
+  keys Return
+  if MSG=$(wait_windows 2 "$STEP_TIMEOUT"); then
+    xdotool windowactivate --sync "$MSG" >/dev/null 2>&1
+    keys Return
+    wait_windows 1 "$STEP_TIMEOUT" >/dev/null || fail "height: the message did not close"
+  else
+    fail "height: no message box for an empty height"
+  fi
+  keys Escape
+  wait_exit "$A"
+fi
+same_file height "$A/JWC_TEMP.TXT" "$FIXTURE"
+[ -e "$A/m716.dat" ] && fail "height: Esc wrote the settings"
+
+# ---- 5: Alt+F4 ends without writing -------------------------------------------------------
+log "Alt+F4"
+A=$(scratch altf4 "$FIXTURE")
+if start_dialog "$A"; then
+  keys Tab Tab Tab; type_text 99
+  keys alt+F4
+  wait_exit "$A"
+fi
+same_file altf4 "$A/JWC_TEMP.TXT" "$FIXTURE"
+[ -e "$A/m716.dat" ] && fail "altf4: Alt+F4 wrote the settings"
+
+# ---- 6: a stored position on no screen opens at (50, 50); Alt+N cancels ---------------------
+log "position off every screen, Alt+N"
+A=$(scratch offscreen "$FIXTURE")
+printf '\357\273\2775000\r\n4000\r\n0\r\n0\r\n0\r\n10\r\n10\r\n0\r\n0\r\n0\r\n0\r\n' >"$A/m716.dat"
+cp "$A/m716.dat" "$WORK/offscreen.dat"
+if start_dialog "$A"; then
+  window_at offscreen 50 50
+  keys alt+n
+  wait_exit "$A"
+fi
+same_file offscreen "$A/JWC_TEMP.TXT" "$FIXTURE"
+same_file offscreen "$A/m716.dat" "$WORK/offscreen.dat"
+
+log "screenshots: $WORK/dialog.png $WORK/filled.png $WORK/message.png"
+if [ "$failures" -ne 0 ]; then
+  log "$failures check(s) failed"
+  exit 1
+fi
+log "all checks passed"
