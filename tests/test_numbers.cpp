@@ -167,13 +167,18 @@ TEST(FToStr, MatchesExactReferenceOnRandomDoubles) {
     std::uniform_real_distribution<double> coord(-100000.0, 100000.0);
     for (int i = 0; i < 200000; ++i) {
         double v;
-        if (i % 2 == 0) {
+        if (i % 3 == 0) {
             uint64_t bits = rng();
             std::memcpy(&v, &bits, sizeof v);
             if (!std::isfinite(v) || v == 0) continue;
+        } else if (i % 3 == 1) {
+            // Every binary exponent around the range of usual coordinates.
+            v = std::ldexp(coord(rng), static_cast<int>(rng() % 90) - 30);
+            if (v == 0) continue;
         } else {
             v = coord(rng);
             if (i % 4 == 1) v = std::round(v * 1000) / 1000;  // typical 3-decimal coordinates
+            if (i % 4 == 3) v = std::round(v);
         }
         int refExp = 0, gotExp = 0;
         std::string want = Reference15(std::fabs(v), refExp);

@@ -2,7 +2,9 @@
 // walkers, curve blocks and the Esc key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -392,4 +394,101 @@ TEST(ReemitWalk, StoredFiguresAreNotChanged) {
     EXPECT_EQ(g.EntLine, lines);
     EXPECT_EQ(g.EntText, texts);
     EXPECT_EQ(g.EntSld3, solids);
+}
+
+// ---- the curve pass against its literal form ----------------------------------------------
+
+namespace {
+
+// The polyline walk as first written: one walk over the order list per
+// curve number and a forward search for each member's successor. The walk
+// under test gathers the members in one pass; output and polls must match.
+void LiteralEntAllp(TJGdata& g) {
+    if (g.Zusun) g.SendMem(u"bz");
+    int32_t cn = 0;
+    int32_t cmax = 0;
+    bool stopped = false;
+    auto crvAt = [&g](int32_t p) {
+        const TJwwEntNo& e = g.EntNo[static_cast<size_t>(p)];
+        return e.yn == kKindLine ? g.EntLine[static_cast<size_t>(e.no)].CrvNo : 0;
+    };
+    for (int32_t p = 0; p < g.EntN; ++p) {
+        if (p % 100 == 0 && EscPressed()) {
+            stopped = true;
+            break;
+        }
+        const TJwwEntNo& e = g.EntNo[static_cast<size_t>(p)];
+        if (e.yn == kKindCircle) g.S_EntCircle(e.no, -1, -1, -1, -1, -1);
+        if (e.yn == kKindPoint) g.S_EntTen(e.no, -1, -1, -1, -1);
+        if (e.yn != kKindLine) continue;
+        if (crvAt(p) <= 0)
+            g.S_EntLine(e.no, p, cn, -1, -1, -1, -1, -1);
+        else
+            cmax = std::max(cmax, crvAt(p));
+    }
+    if (!stopped) {
+        for (int32_t c = 1; c <= cmax; ++c) {
+            if (EscPressed()) {
+                stopped = true;
+                break;
+            }
+            cn = 0;
+            for (int32_t p = 0; p < g.EntN; ++p) {
+                if (crvAt(p) != c) continue;
+                int32_t j = g.EntN + 1;
+                for (int32_t q = p + 1; q < g.EntN; ++q)
+                    if (crvAt(q) == c) {
+                        j = q - 1;
+                        break;
+                    }
+                g.S_EntLine(g.EntNo[static_cast<size_t>(p)].no, j, cn, -1, -1, -1, -1, -1);
+            }
+        }
+    }
+    if (stopped) g.StopJwwGaibu();
+    g.S_LGrp(g.CurLGrp);
+    g.S_Lay(g.CurLay);
+}
+
+}  // namespace
+
+TEST(ReemitWalk, GatheredCurvePassMatchesTheLiteralOne) {
+    std::mt19937 rng(7);
+    auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
+    for (int round = 0; round < 300; ++round) {
+        TJGdata g;
+        g.Zusun = pick(2) == 0;
+        g.CurLGrp = pick(16);
+        const int n = pick(420);
+        for (int k = 0; k < n; ++k) {
+            const TJwwEntAttr at = Att(pick(3), pick(3), 1 + pick(3), 1, 0, pick(32));
+            switch (pick(4)) {
+                case 0: g.A_Circle(at, k, 0, 1); break;
+                case 1: g.A_Ten(at, k, 0); break;
+                default: {
+                    g.A_Line(at, k, 0, k, 1);
+                    // Curve numbers with gaps, members spread over the list.
+                    static const int32_t kCurves[] = {0, 0, 0, 1, 2, 4, 7, 7, -3};
+                    g.EntLine[static_cast<size_t>(g.EntLineN) - 1].CrvNo = kCurves[pick(9)];
+                }
+            }
+        }
+        const int pressAt = pick(4) == 0 ? 0 : 1 + pick(12);
+        Lines want, got;
+        int wantPolls, gotPolls;
+        {
+            EscScript esc(pressAt);
+            g.S_Init();
+            LiteralEntAllp(g);
+            want = All(g);
+            wantPolls = EscScript::polls;
+        }
+        {
+            EscScript esc(pressAt);
+            got = Walk(g, true);
+            gotPolls = EscScript::polls;
+        }
+        ASSERT_EQ(got, want) << " round " << round;
+        ASSERT_EQ(gotPolls, wantPolls) << " round " << round;
+    }
 }

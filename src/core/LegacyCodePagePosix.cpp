@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "AsciiRun.h"
 #include "LegacyCodePage.h"
 
 namespace {
@@ -87,8 +88,7 @@ const Cp932& Tables() {
 
 void DecodeLegacy(const char* bytes, size_t n, std::u16string& out) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes);
-    size_t i = 0;
-    while (i < n && p[i] < 0x80) ++i;
+    size_t i = AsciiPrefix(bytes, n);
     size_t base = out.size();
     out.resize(base + i);
     for (size_t j = 0; j < i; ++j) out[base + j] = p[j];

@@ -1,12 +1,17 @@
 // The active ANSI code page on Windows. ASCII runs skip the API calls.
 #ifdef _WIN32
 
+#ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 
 #include <climits>
 
+#include "AsciiRun.h"
 #include "LegacyCodePage.h"
 
 namespace {
@@ -20,8 +25,7 @@ constexpr size_t kChunk = 1u << 28;
 void DecodeLegacy(const char* bytes, size_t n, std::u16string& out) {
     size_t i = 0;
     while (i < n) {
-        size_t j = i;
-        while (j < n && static_cast<unsigned char>(bytes[j]) < 0x80) ++j;
+        size_t j = i + AsciiPrefix(bytes + i, n - i);
         size_t base = out.size();
         out.resize(base + (j - i));
         for (size_t k = i; k < j; ++k) out[base + (k - i)] = static_cast<unsigned char>(bytes[k]);

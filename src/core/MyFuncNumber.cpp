@@ -58,10 +58,77 @@ Digits16 ExactDigits(double a) {
     return out;
 }
 
+// 64 x 64 -> 128-bit product, portable.
+void Mul64(uint64_t a, uint64_t b, uint64_t& hi, uint64_t& lo) {
+    const uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32, b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
+    const uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+    const uint64_t mid = (p00 >> 32) + (p01 & 0xFFFFFFFFu) + (p10 & 0xFFFFFFFFu);
+    lo = (mid << 32) | (p00 & 0xFFFFFFFFu);
+    hi = p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32);
+}
+
+constexpr uint64_t kPow10[20] = {1u,
+                                 10u,
+                                 100u,
+                                 1000u,
+                                 10000u,
+                                 100000u,
+                                 1000000u,
+                                 10000000u,
+                                 100000000u,
+                                 1000000000u,
+                                 10000000000u,
+                                 100000000000u,
+                                 1000000000000u,
+                                 10000000000000u,
+                                 100000000000000u,
+                                 1000000000000000u,
+                                 10000000000000000u,
+                                 100000000000000000u,
+                                 1000000000000000000u,
+                                 10000000000000000000u};
+
+// Most coordinates (about 1e-4 to 4e15) in integers: with a = M x 2^-s,
+// floor(M x 10^k / 2^s) is exactly the value cut to 16 or 17 digits.
+bool SmallDigits(double a, Digits16& out) {
+    int e2 = 0;
+    const double f = std::frexp(a, &e2);  // a = f x 2^e2
+    if (e2 > 52 || e2 < -12) return false;
+    const auto mant = static_cast<uint64_t>(std::ldexp(f, 53));
+    const int shift = 53 - e2;  // a = mant / 2^shift, 1 <= shift <= 65
+    // 10^(est-1) <= a for est = floor((e2 - 1) log10 2) + 1.
+    const int est = ((e2 - 1) * 78913 >> 18) + 1;
+    const int k = 16 - est;
+    if (k < 0 || k > 19) return false;
+    uint64_t hi, lo;
+    Mul64(mant, kPow10[k], hi, lo);
+    uint64_t n;
+    if (shift >= 128) return false;
+    if (shift >= 64) {
+        n = hi >> (shift - 64);
+    } else {
+        n = (lo >> shift) | (hi << (64 - shift));
+        if (shift > 0 && (hi >> shift) != 0) return false;
+    }
+    int exp10 = est;
+    if (n >= kPow10[16]) {
+        n /= 10;
+        ++exp10;
+    }
+    if (n < kPow10[15] || n >= kPow10[16]) return false;
+    char buf[20];
+    std::to_chars(buf, buf + sizeof buf, n);
+    std::memcpy(out.d, buf, 16);
+    out.exp10 = exp10;
+    return true;
+}
+
 Digits16 FirstDigits(double a) {
     // 25 correctly rounded digits: digits 1..16 equal the cut exact ones
     // unless the rounding carried into them, which leaves digits 17..25 all
     // '0'. Then (and for values that really end there) take the exact path.
+    Digits16 small;
+    if (SmallDigits(a, small)) return small;
     char buf[48];
     auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 24);
     // buf: d '.' 24 digits 'e' sign exponent

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "AsciiRun.h"
 #include "LegacyCodePage.h"
 
 namespace {
@@ -18,8 +19,7 @@ void DecodeUtf8(const char* bytes, size_t n, std::u16string& out) {
     size_t i = 0;
     while (i < n) {
         // ASCII run: widen in bulk.
-        size_t j = i;
-        while (j < n && p[j] < 0x80) ++j;
+        size_t j = i + AsciiPrefix(bytes + i, n - i);
         if (j > i) {
             size_t base = out.size();
             out.resize(base + (j - i));
