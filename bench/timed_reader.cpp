@@ -15,6 +15,12 @@
 #include "TextCodec.h"
 
 namespace {
+long MinorFaults() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
+
 long MaxRssKb() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
@@ -93,6 +99,7 @@ int main(int argc, char** argv) {
     const std::u16string name = FromUtf8(path);
 
     const long rssBefore = MaxRssKb();
+    const long faultsBefore = MinorFaults();
     double wall = 0, cpu = 0;
     int32_t lines = 0;
     {
@@ -104,6 +111,7 @@ int main(int argc, char** argv) {
         lines = g.EntLineN;
     }
     const long rssPeak = MaxRssKb();
+    const long faults = MinorFaults() - faultsBefore;
 
     // The steps one by one: loading, decoding alone, decoding and splitting.
     Timer tLoad;
@@ -127,6 +135,7 @@ int main(int argc, char** argv) {
     std::printf("peak memory  %.1f MB over the baseline (%.2f x the file)\n",
                 static_cast<double>(rssPeak - rssBefore) / 1024.0,
                 static_cast<double>(rssPeak - rssBefore) * 1024.0 / static_cast<double>(size));
+    std::printf("page faults  %ld (the file's bytes and the store's growth)\n", faults);
     std::printf("processor    load %.3f s, decode %.3f s, split %.3f s, records %.3f s\n", load,
                 decode, split, cpu - load - decode - split);
     return lines == segments ? 0 : 1;

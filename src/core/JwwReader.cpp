@@ -5,6 +5,8 @@
 #include "TextCodec.h"
 
 namespace {
+constexpr size_t kKeepChars = 1 << 16;
+
 // One scratch per thread: the field strings keep their buffers between lines.
 TJwwFields& Scratch() {
     thread_local TJwwFields fields;
@@ -29,7 +31,11 @@ void TJGdata::ReadTempLine(const std::u16string& line) {
     TJwwFields& fl = Scratch();
     SplitFields(line, fl);
     if (fl.n == 1 && fl.f[0].empty()) return;
-    if (ReadStateRecord(*this, fl)) return;
-    if (ReadFigureRecord(*this, fl)) return;
-    if (fl.n == 4) ReadSegmentRecord(*this, fl);
+    if (!ReadStateRecord(*this, fl) && !ReadFigureRecord(*this, fl) && fl.n == 4)
+        ReadSegmentRecord(*this, fl);
+    // A freak long line must not keep its buffers for the thread's life.
+    for (int32_t k = 0; k < fl.n; ++k) {
+        std::u16string& f = fl.f[static_cast<size_t>(k)];
+        if (f.capacity() > kKeepChars) std::u16string().swap(f);
+    }
 }

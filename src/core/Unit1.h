@@ -10,6 +10,7 @@
 
 #include "JwwGaibu.h"
 #include "MyFunc.h"
+#include "PointIndex.h"
 
 // The application title and window caption.
 extern const std::u16string kAppTitle;
@@ -101,4 +102,5 @@ private:
     // keep what the user confirmed.
     double jobW_ = 0.0;
     double jobH_ = 0.0;
+    TPointIndex pntIndex_;  // beside pnt: finds a drawn point without scanning the list
 };

@@ -1,6 +1,7 @@
 // The rectangle job: a rectangle at every distinct crossing of the stored
 // segments, written back into the exchange file.
 #include "CrossingSearch.h"
+#include "RepaintThrottle.h"
 #include "Unit1.h"
 
 void TForm1::RunGaibuProc() {
@@ -28,28 +29,35 @@ void TForm1::RunGaibuProc() {
 
     pnt.clear();
     pnn = 0;
+    pntIndex_.Clear();
     SetStatus(u"線分データ参照中です");
 
+    // One text per segment, but no more repaints than the screen shows; the
+    // last one always.
     const int32_t n = JG->EntLineN;
     const std::u16string total = IToStr(n);
+    TRepaintThrottle throttle;
     SearchCrossings(
         JG->EntLine.data(), n,
-        [&](int32_t i) { SetStatus(u"線分データ交点計算中(" + IToStr(i + 1) + u"／" + total + u")"); },
+        [&](int32_t i) {
+            if (i + 2 == n || throttle.Due())
+                SetStatus(u"線分データ交点計算中(" + IToStr(i + 1) + u"／" + total + u")");
+        },
         [&](double px, double py) { PutRect(px, py); });
 
     pnt.clear();
     pnn = 0;
+    pntIndex_.Clear();
     SetStatus(u"ファイル生成中です");
     JG->SaveTempFile(ExeFolder + u"JWC_TEMP.TXT");
 }
 
 void TForm1::PutRect(double x, double y) {
-    for (int32_t k = 0; k < pnn; ++k) {
-        if (SamePoint(pnt[k].x, pnt[k].y, x, y)) return;
-    }
+    if (pntIndex_.Contains(pnt, x, y)) return;
     ++pnn;
     if (pnn % 100 == 1) pnt.resize(static_cast<size_t>(pnn) + 99);
     pnt[pnn - 1] = T1pField{x, y, 0};
+    pntIndex_.Add(pnt, pnn - 1);
 
     double x0, y0, x2, y2, x8, y8, x6, y6;
     RefCorner(kt, 0, x, y, jobW_, jobH_, an, x0, y0);
