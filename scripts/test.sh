@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian), configures, builds and runs every test:
 # the unit and command-line tests, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a short run of every fuzz target.
+# UndefinedBehaviorSanitizer, a short run of every fuzz target, and the
+# Windows build with its real-window test under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -16,3 +17,5 @@ cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
 
 scripts/fuzz.sh "${M716_FUZZ_SECONDS:-60}"
+
+bash scripts/wine-test.sh
