@@ -23,11 +23,9 @@ retry() {  # retry N COMMAND...: for the network and the package lock
 need=()
 for pkg in build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev mingw-w64 \
            wine wine64 fonts-wine xvfb xauth openbox xdotool imagemagick fontconfig \
-           locales python3; do
+           locales python3 fonts-vlgothic; do
   dpkg -s "$pkg" >/dev/null 2>&1 || need+=("$pkg")
 done
-# any Japanese font will do; VL Gothic is a small one
-fc-list :lang=ja family 2>/dev/null | grep -q . || need+=(fonts-vlgothic)
 if [ ${#need[@]} -gt 0 ]; then
   say "installing: ${need[*]}"
   SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO="sudo"

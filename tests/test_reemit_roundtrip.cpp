@@ -273,7 +273,9 @@ std::vector<Carried> Figures(const TJGdata& g) {
 class ReemitRoundTrip : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::path(M716_BINARY_DIR) / "test_reemit_roundtrip_tmp";
+        // One folder per test: ctest runs the tests of this file in parallel.
+        dir_ = fs::path(M716_BINARY_DIR) / "test_reemit_roundtrip_tmp" /
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::create_directories(dir_);
     }
     void TearDown() override {

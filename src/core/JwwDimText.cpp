@@ -5,9 +5,8 @@
 #include "MyFunc.h"
 
 std::u16string DimLengthText(double lx1, double ly1, double lx2, double ly2) {
-    const long double step = 1e-10L;
-    const long double d = PointDist(lx1, ly1, lx2, ly2);
+    const double step = 1e-10;
+    const double d = PointDist(lx1, ly1, lx2, ly2);
     // d is never negative, so truncation after + 0.5 rounds half up.
-    const long double rounded = std::trunc(d / step + 0.5L) * step;
-    return FToStr(static_cast<double>(rounded));
+    return FToStr(std::trunc(d / step + 0.5) * step);
 }

@@ -1,5 +1,8 @@
 // Loading the exchange file and dispatching each line to its record.
 #include "JwwGaibu.h"
+
+#include <algorithm>
+
 #include "JwwReaderFields.h"
 #include "MyFunc.h"
 #include "TextCodec.h"
@@ -14,6 +17,18 @@ TJwwFields& Scratch() {
 }
 }  // namespace
 
+namespace {
+// Most exchange files are mostly segments: room for one per line up front
+// spares the copies of a growing array. Capacity only: lengths still follow
+// the growth rule, and untouched capacity costs no memory.
+void ReserveForLines(TJGdata& g, const std::string& bytes) {
+    const size_t lines = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+    const size_t want = static_cast<size_t>(g.EntLineN) + lines + 1000;
+    g.EntLine.reserve(want);
+    g.EntNo.reserve(static_cast<size_t>(g.EntN) + lines + 1000);
+}
+}  // namespace
+
 bool TJGdata::OpenTempFile(const std::u16string& fn) {
     MojiCode = false;
     if (!FileExistsS(fn)) return false;
@@ -22,6 +37,7 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
     // Line by line from the bytes: the file never exists as a list of lines.
     TextLineReader lines(bytes);
     MojiCode = lines.Encoding() == TextEncoding::Utf8;
+    ReserveForLines(*this, bytes);
     std::u16string line;
     while (lines.Next(line)) ReadTempLine(line);
     return true;

@@ -130,9 +130,7 @@ void EncodeLegacy(const char16_t* s, size_t n, std::string& out) {
         if (!t) t = &Tables();
         uint16_t e = (c >= 0xD800 && c <= 0xDFFF) ? 0 : t->encode[c];
         if (e == 0) {
-            out.push_back('?');
-            // A surrogate pair is one character.
-            if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) ++i;
+            out.push_back('?');  // per UTF-16 unit, as Windows does for a surrogate pair
         } else if (e < 0x100) {
             out.push_back(static_cast<char>(e));
         } else {

@@ -52,17 +52,24 @@ const wchar_t* ClassOf(Kind kind) {
 }
 
 // The selection field of a drop-down list gets the design height whatever
-// the theme makes of the font; the list below shows 8 entries.
+// the theme makes of the font; the list below shows 8 entries. The field
+// height set and the one read back may differ by some padding (Wine), so the
+// value set is corrected by what the window really became.
 void FitList(HWND combo, int height) {
-    RECT r{};
-    GetWindowRect(combo, &r);
-    const LRESULT field = SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
-    const LRESULT grow = height - (r.bottom - r.top);
-    if (field > 0 && grow != 0) SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field + grow);
     const LRESULT item = SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0);
     SendMessageW(combo, CB_SETMINVISIBLE, 8, 0);
+    RECT r{};
+    GetWindowRect(combo, &r);
     SetWindowPos(combo, nullptr, 0, 0, r.right - r.left, height + 8 * static_cast<int>(item) + 2,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    GetWindowRect(combo, &r);
+    LRESULT field = SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    for (int i = 0; i < 3 && field > 0 && r.bottom - r.top != height; ++i) {
+        field += height - (r.bottom - r.top);
+        if (field <= 0) break;
+        SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+        GetWindowRect(combo, &r);
+    }
 }
 
 const TComboModel& ComboOf(const TForm1& f, int id) {

@@ -33,7 +33,13 @@ done
 [ -x "$HOST" ] || die "no m716-host at $HOST"
 [ -f "$FIXTURE" ] || die "no exchange file at $FIXTURE"
 fc-list :lang=ja family | grep -q . || die "no Japanese font installed (fc-list :lang=ja is empty)"
-CJK_FONT=$(fc-match -f '%{family[0]}' 'sans-serif:lang=ja')
+# VL PGothic comes closest to Tahoma's widths and line height; else any
+# Japanese sans-serif
+if fc-list 'VL PGothic' family | grep -q .; then
+  CJK_FONT='VL PGothic'
+else
+  CJK_FONT=$(fc-match -f '%{family[0]}' 'sans-serif:lang=ja')
+fi
 
 # ---- the resources carried by the executable ---------------------------------------
 python3 "$HERE/check_resources.py" "$EXE" || fail "resources of m716.exe"
