@@ -1,6 +1,8 @@
 // Only the pairs whose widened boxes overlap are given to LineCross; a pair
-// whose boxes are apart cannot give 1. The pairs of one segment are taken in
-// ascending order, so the points come in the order of testing every pair.
+// whose boxes are apart cannot give 1. A grid finds them where the segments
+// are short and spread out, a tree wherever a grid would not pay. The pairs
+// of one segment are taken in ascending order, so the points come in the
+// order of testing every pair.
 #include "CrossingSearch.h"
 
 #include <algorithm>
@@ -8,11 +10,10 @@
 
 #include "MyFunc.h"
 #include "SegmentBoxTree.h"
+#include "SegmentGrid.h"
 
 namespace {
 constexpr int32_t kDimensionBit = 4;  // figures after "z3"
-
-enum class Part : uint8_t { none, boxed, unbounded };
 
 // The shared vertex of two neighbouring polyline segments is no crossing.
 bool AtAnEnd(const TJwwEntLine& a, const TJwwEntLine& b, double px, double py) {
@@ -27,36 +28,37 @@ void SearchCrossings(const TJwwEntLine* lines, int32_t n,
     if (n < 2) return;
     // A segment with an infinite or undefined coordinate has no box to
     // trust; it is tested against every later segment, as before.
-    std::vector<Part> part(static_cast<size_t>(n), Part::none);
-    std::vector<TSegBox> boxes(static_cast<size_t>(n));
-    std::vector<TSegmentBoxTree::Item> items;
+    std::vector<TSegItem> items;
+    items.reserve(static_cast<size_t>(n));
     std::vector<int32_t> unbounded;
+    TSegBox box;
     for (int32_t k = 0; k < n; ++k) {
         if (lines[k].att.Attr & kDimensionBit) continue;
-        if (WidenedBox(lines[k], boxes[k])) {
-            part[k] = Part::boxed;
-            items.push_back({boxes[k], k});
-        } else {
-            part[k] = Part::unbounded;
-            unbounded.push_back(k);
-        }
+        if (WidenedBox(lines[k], box)) items.push_back({box, k});
+        else unbounded.push_back(k);
     }
+    TSegmentGrid grid;
     TSegmentBoxTree tree;
-    tree.Build(std::move(items));
+    const bool gridded = grid.Build(items);
+    if (!gridded) tree.Build(items);
 
     std::vector<int32_t> partners;
+    int32_t item = 0;  // items[item] is the next boxed segment
     for (int32_t i = 0; i + 1 < n; ++i) {
         progress(i);
-        if (part[i] == Part::none) continue;
         partners.clear();
-        if (part[i] == Part::unbounded) {
-            for (int32_t j = i + 1; j < n; ++j)
-                if (part[j] != Part::none) partners.push_back(j);
-        } else {
-            tree.Query(boxes[i], i, partners);
+        if (item < static_cast<int32_t>(items.size()) && items[item].id == i) {
+            if (gridded) grid.Query(item, i, partners);
+            else tree.Query(items[item].box, i, partners);
+            ++item;
             partners.insert(partners.end(), std::upper_bound(unbounded.begin(), unbounded.end(), i),
                             unbounded.end());
             std::sort(partners.begin(), partners.end());
+        } else if (std::binary_search(unbounded.begin(), unbounded.end(), i)) {
+            for (int32_t j = i + 1; j < n; ++j)
+                if (!(lines[j].att.Attr & kDimensionBit)) partners.push_back(j);
+        } else {
+            continue;  // a dimension
         }
         const TJwwEntLine& a = lines[i];
         for (int32_t j : partners) {

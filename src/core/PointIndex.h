@@ -14,19 +14,21 @@ public:
     // Whether a point indexed from `pnt` is the same point as (x, y). A point
     // with an infinite or undefined coordinate is never the same as any.
     bool Contains(const std::vector<T1pField>& pnt, double x, double y) const;
-    // Indexes `pnt[k]`, which stays where it is while the index is in use.
+    // Indexes `pnt[k]`; the listed points stay where they are while the
+    // index is in use.
     void Add(const std::vector<T1pField>& pnt, int32_t k);
 
 private:
+    // A cell's latest point; the cell itself is that point's. The hash
+    // places the slot again when the table grows.
     struct Slot {
-        double cx = 0, cy = 0;  // the cell
-        int32_t head = -1;      // its latest point, -1 for a free slot
+        int32_t head = -1;  // -1 for a free slot
+        uint32_t hash = 0;
     };
-    // The cell's slot, or the free slot where it would go (the table is never full).
-    size_t SlotOf(double cx, double cy) const;
+    size_t SlotOf(const std::vector<T1pField>& pnt, double cx, double cy, uint32_t hash) const;
     void Grow();
 
     std::vector<Slot> slots_;
-    std::vector<int32_t> next_;  // the cell's previous point, by point
+    std::vector<int32_t> next_;  // by point: the previous point of its cell
     size_t used_ = 0;
 };
