@@ -198,6 +198,7 @@ void WholeRun(const Segs& s, int runs) {
         }
     });
     const Times write = Measure(runs, [&] { out.SaveTempFile(file); });
+    const Times release = Measure(1, [&] { out.t_Mem = {}; });
 
     std::printf("  whole run: %d segments, %zu rectangles, %zu bytes written\n", g.EntLineN, pnt.size(), bytes);
     Print("whole run (read ... write)", whole);
@@ -205,6 +206,7 @@ void WholeRun(const Segs& s, int runs) {
     Print("  search and distinct points", search);
     Print("  format (corners, 4 S_Line each)", format);
     Print("  write (encode, replace file)", write);
+    Print("  free the output buffer (once)", release);
     std::printf("  search share of the whole run     %8.1f %% wall %8.1f %% cpu\n", 100 * search.wall / whole.wall,
                 100 * search.cpu / whole.cpu);
     std::printf("  peak memory of the process so far %8ld MB\n", PeakRssMb());

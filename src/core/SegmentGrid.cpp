@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -72,7 +73,7 @@ bool TSegmentGrid::Build(const std::vector<TSegItem>& items) {
     for (const TSegItem& it : items) {
         const Cells c = CellsOf(it.box);
         total += int64_t{c.x1 - c.x0 + 1} * (c.y1 - c.y0 + 1);
-        if (total > kEntriesPerBox * m) {
+        if (total > kEntriesPerBox * m || total > INT32_MAX) {
             start_.clear();
             return false;
         }
