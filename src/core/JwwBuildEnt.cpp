@@ -5,9 +5,7 @@
 
 void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
     if (jwwtol::SamePt(ax1, ay1, ax2, ay2)) return;
-    SetEntNo(kKindLine, EntLineN);
-    TJwwEntLine& e = AppendGrown(EntLine, EntLineN);
-    SetEntAttr(e.att);
+    TJwwEntLine& e = AddEntity(kKindLine, EntLine, EntLineN);
     e.CrvNo = 0;
     e.x1 = ax1;
     e.y1 = ay1;
@@ -16,9 +14,7 @@ void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
 }
 
 void TJGdata::A_Ten(double ax, double ay) {
-    SetEntNo(kKindPoint, EntPntN);
-    TJwwEntPnt& e = AppendGrown(EntPnt, EntPntN);
-    SetEntAttr(e.att);
+    TJwwEntPnt& e = AddEntity(kKindPoint, EntPnt, EntPntN);
     e.px = ax;
     e.py = ay;
     e.att.Col = w_PtCol;
@@ -27,9 +23,7 @@ void TJGdata::A_Ten(double ax, double ay) {
 void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int32_t acod) {
     if (acod < -7 || acod > 11) acod = -3;
     if (jwwtol::Vanishes(abai)) abai = 1.0;
-    SetEntNo(kKindMark, EntMarkN);
-    TJwwEntMark& e = AppendGrown(EntMark, EntMarkN);
-    SetEntAttr(e.att);
+    TJwwEntMark& e = AddEntity(kKindMark, EntMark, EntMarkN);
     e.px = ax;
     e.py = ay;
     e.bai = abai;
@@ -40,9 +34,7 @@ void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int32_t aco
 
 void TJGdata::A_Circle(double ax, double ay, double ar) {
     if (jwwtol::RadiusVanishes(ar)) return;
-    SetEntNo(kKindCircle, EntCircN);
-    TJwwEntCircle& e = AppendGrown(EntCirc, EntCircN);
-    SetEntAttr(e.att);
+    TJwwEntCircle& e = AddEntity(kKindCircle, EntCirc, EntCircN);
     e.cx = ax;
     e.cy = ay;
     e.cr = ar;
@@ -52,9 +44,7 @@ void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, dou
                     double aka) {
     if (jwwtol::RadiusVanishes(ar)) return;
     if (jwwtol::Vanishes(ah)) ah = 1.0;  // a flat ellipse would be refused by the writer
-    SetEntNo(kKindArc, EntArcN);
-    TJwwEntArc& e = AppendGrown(EntArc, EntArcN);
-    SetEntAttr(e.att);
+    TJwwEntArc& e = AddEntity(kKindArc, EntArc, EntArcN);
     e.cx = ax;
     e.cy = ay;
     e.cr = ar;

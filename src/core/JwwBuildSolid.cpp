@@ -6,9 +6,7 @@ using jwwtol::SamePt;
 
 void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
     if (SamePt(ax1, ay1, ax2, ay2)) return;
-    SetEntNo(kKindSolid2, EntSld2N);
-    TJwwEntSld2& e = AppendGrown(EntSld2, EntSld2N);
-    SetEntAttr(e.att);
+    TJwwEntSld2& e = AddEntity(kKindSolid2, EntSld2, EntSld2N);
     e.Color = w_SlCol;
     e.x1 = ax1;
     e.y1 = ay1;
@@ -19,9 +17,7 @@ void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
 void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3) {
     if (SamePt(ax1, ay1, ax2, ay2) || SamePt(ax2, ay2, ax3, ay3) || SamePt(ax3, ay3, ax1, ay1))
         return;
-    SetEntNo(kKindSolid3, EntSld3N);
-    TJwwEntSld3& e = AppendGrown(EntSld3, EntSld3N);
-    SetEntAttr(e.att);
+    TJwwEntSld3& e = AddEntity(kKindSolid3, EntSld3, EntSld3N);
     e.Color = w_SlCol;
     e.x1 = ax1;
     e.y1 = ay1;
@@ -41,9 +37,7 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2,
     if (SamePt(ax2, ay2, ax3, ay3)) return A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
     if (SamePt(ax2, ay2, ax4, ay4)) return;
     if (SamePt(ax3, ay3, ax4, ay4)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-    SetEntNo(kKindSolid4, EntSld4N);
-    TJwwEntSld4& e = AppendGrown(EntSld4, EntSld4N);
-    SetEntAttr(e.att);
+    TJwwEntSld4& e = AddEntity(kKindSolid4, EntSld4, EntSld4N);
     e.Color = w_SlCol;
     e.x1 = ax1;
     e.y1 = ay1;
@@ -81,9 +75,7 @@ void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, d
                        double ada, int32_t acod) {
     if (CircularRefused(ar, ah)) return;
     if (acod != 100 && acod != 5 && acod != 0 && acod != -1) return;
-    SetEntNo(kKindSolidC, EntSldCN);
-    TJwwEntSldC& e = AppendGrown(EntSldC, EntSldCN);
-    SetEntAttr(e.att);
+    TJwwEntSldC& e = AddEntity(kKindSolidC, EntSldC, EntSldCN);
     FillCircular(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
     e.fl = acod;
 }
@@ -92,9 +84,7 @@ void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, d
                        double ada, int32_t acod) {
     if (CircularRefused(ar, ah)) return;
     if (acod != 100 && acod != 0) return;
-    SetEntNo(kKindSolidE, EntSldEN);
-    TJwwEntSldC& e = AppendGrown(EntSldE, EntSldEN);
-    SetEntAttr(e.att);
+    TJwwEntSldC& e = AddEntity(kKindSolidE, EntSldE, EntSldEN);
     FillCircular(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
     e.fl = acod;
 }
@@ -102,9 +92,7 @@ void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, d
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
     if (RingRefused(ar, ah, ari)) return;
-    SetEntNo(kKindSolidO, EntSldON);
-    TJwwEntSldD& e = AppendGrown(EntSldO, EntSldON);
-    SetEntAttr(e.att);
+    TJwwEntSldD& e = AddEntity(kKindSolidO, EntSldO, EntSldON);
     FillCircular(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
     e.ri = ari;
 }
@@ -112,9 +100,7 @@ void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, d
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
     if (RingRefused(ar, ah, ari)) return;
-    SetEntNo(kKindSolidG, EntSldGN);
-    TJwwEntSldD& e = AppendGrown(EntSldG, EntSldGN);
-    SetEntAttr(e.att);
+    TJwwEntSldD& e = AddEntity(kKindSolidG, EntSldG, EntSldGN);
     FillCircular(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
     e.ri = ari;
 }

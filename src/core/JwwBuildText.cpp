@@ -33,9 +33,7 @@ void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2
     if (ano < 0 || ano > 9) ano = 0;
     if (jwwtol::Vanishes(ax2) && jwwtol::Vanishes(ay2)) return;
     if (DelSpace(am).empty()) return;
-    SetEntNo(kKindText, EntTextN);
-    TJwwEntText& e = AppendGrown(EntText, EntTextN);
-    SetEntAttr(e.att);
+    TJwwEntText& e = AddEntity(kKindText, EntText, EntTextN);
     e.no = ano;
     FillTextKind(*this, e);
     e.x1 = ax1;
@@ -50,9 +48,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2,
     if (jwwtol::SamePt(lx1, ly1, lx2, ly2)) return;
     if (jwwtol::Vanishes(tx2) && jwwtol::Vanishes(ty2)) return;
     const std::u16string text = DelSpace(m).empty() ? DimLengthText(lx1, ly1, lx2, ly2) : m;
-    SetEntNo(kKindDim, EntDimN);
-    TJwwEntDim& e = AppendGrown(EntDim, EntDimN);
-    SetEntAttr(e.att);
+    TJwwEntDim& e = AddEntity(kKindDim, EntDim, EntDimN);
     SetEntAttr(e.lin.att);
     e.lin.CrvNo = 0;
     e.lin.x1 = lx1;

@@ -131,6 +131,15 @@ public:
     int32_t GetColorItems(int32_t col) const;
     int32_t GetLtypeItems(int32_t ltp) const;
     int32_t GetColorDisp(int32_t col) const;
+    // Adds one figure the way every figure enters the store: order-list
+    // entry, array growth, pending attributes. The caller fills the rest.
+    template <class T>
+    T& AddEntity(int32_t kind, std::vector<T>& arr, int32_t& count) {
+        SetEntNo(kind, count);
+        T& e = AppendGrown(arr, count);
+        SetEntAttr(e.att);
+        return e;
+    }
 
     // ---- reader (JwwReader*.cpp) ----------------------------------------------------------
     bool OpenTempFile(const std::u16string& fn);  // true when the file was read

@@ -17,15 +17,6 @@ using std::u16string_view;
 const u16string& F(const TJwwFields& fl, int32_t k) { return fl.f[static_cast<size_t>(k)]; }
 double D(const TJwwFields& fl, int32_t k) { return StrToF(F(fl, k)); }
 
-// The adding protocol: order list, growth, pending attributes.
-template <class T>
-T& Add(TJGdata& g, int32_t kind, std::vector<T>& arr, int32_t& count) {
-    g.SetEntNo(kind, count);
-    T& e = AppendGrown(arr, count);
-    g.SetEntAttr(e.att);
-    return e;
-}
-
 // The "z" bits and the "hhp" number belong to one figure only.
 void AfterFigure(TJGdata& g) {
     g.w_Attr = 0;
@@ -43,19 +34,19 @@ bool Same(Corner a, Corner b) { return std::fabs(a.x - b.x) <= 1e-12 && std::fab
 Corner CornerAt(const TJwwFields& fl, int32_t k) { return {D(fl, k), D(fl, k + 1)}; }
 
 void AddSolid2(TJGdata& g, Corner a, Corner b) {
-    TJwwEntSld2& e = Add(g, kKindSolid2, g.EntSld2, g.EntSld2N);
+    TJwwEntSld2& e = g.AddEntity(kKindSolid2, g.EntSld2, g.EntSld2N);
     e.Color = g.w_SlCol;
     e.x1 = a.x, e.y1 = a.y, e.x2 = b.x, e.y2 = b.y;
 }
 
 void AddSolid3(TJGdata& g, Corner a, Corner b, Corner c) {
-    TJwwEntSld3& e = Add(g, kKindSolid3, g.EntSld3, g.EntSld3N);
+    TJwwEntSld3& e = g.AddEntity(kKindSolid3, g.EntSld3, g.EntSld3N);
     e.Color = g.w_SlCol;
     e.x1 = a.x, e.y1 = a.y, e.x2 = b.x, e.y2 = b.y, e.x3 = c.x, e.y3 = c.y;
 }
 
 void AddSolid4(TJGdata& g, Corner a, Corner b, Corner c, Corner d) {
-    TJwwEntSld4& e = Add(g, kKindSolid4, g.EntSld4, g.EntSld4N);
+    TJwwEntSld4& e = g.AddEntity(kKindSolid4, g.EntSld4, g.EntSld4N);
     e.Color = g.w_SlCol;
     e.x1 = a.x, e.y1 = a.y, e.x2 = b.x, e.y2 = b.y;
     e.x3 = c.x, e.y3 = c.y, e.x4 = d.x, e.y4 = d.y;
@@ -81,7 +72,7 @@ void ReadSolid4(TJGdata& g, Corner p1, Corner p2, Corner p3, Corner p4) {
 template <class T>
 void ReadRoundSolid(TJGdata& g, int32_t kind, std::vector<T>& arr, int32_t& count,
                     const TJwwFields& fl) {
-    T& e = Add(g, kind, arr, count);
+    T& e = g.AddEntity(kind, arr, count);
     e.Color = g.w_SlCol;
     e.cx = D(fl, 1), e.cy = D(fl, 2), e.cr = D(fl, 3);
     e.he = D(fl, 4), e.ka = D(fl, 5), e.sa = D(fl, 6), e.da = D(fl, 7);
@@ -120,12 +111,12 @@ int32_t TextCode(const u16string& f0) {
 
 void ReadText(TJGdata& g, int32_t no, const TJwwFields& fl) {
     if (no == 2 && g.w_DimFl) {
-        TJwwEntDim& d = Add(g, kKindDim, g.EntDim, g.EntDimN);
+        TJwwEntDim& d = g.AddEntity(kKindDim, g.EntDim, g.EntDimN);
         d.lin = g.EntSunLine;
         d.lin.CrvNo = 0;
         FillText(g, d.txt, 2, fl);
     } else {
-        TJwwEntText& t = Add(g, kKindText, g.EntText, g.EntTextN);
+        TJwwEntText& t = g.AddEntity(kKindText, g.EntText, g.EntTextN);
         FillText(g, t, no, fl);
     }
 }
@@ -137,12 +128,12 @@ bool AddFigure(TJGdata& g, const TJwwFields& fl) {
     switch (f0[0]) {
         case u'c': {
             if (f0 == u"ci" && n == 4) {
-                TJwwEntCircle& e = Add(g, kKindCircle, g.EntCirc, g.EntCircN);
+                TJwwEntCircle& e = g.AddEntity(kKindCircle, g.EntCirc, g.EntCircN);
                 e.cx = D(fl, 1), e.cy = D(fl, 2), e.cr = D(fl, 3);
                 return true;
             }
             if (f0 == u"ci" && n >= 8) {
-                TJwwEntArc& e = Add(g, kKindArc, g.EntArc, g.EntArcN);
+                TJwwEntArc& e = g.AddEntity(kKindArc, g.EntArc, g.EntArcN);
                 e.cx = D(fl, 1), e.cy = D(fl, 2), e.cr = D(fl, 3);
                 e.sa = D(fl, 4), e.ea = D(fl, 5), e.he = D(fl, 6), e.ka = D(fl, 7);
                 return true;
@@ -155,11 +146,11 @@ bool AddFigure(TJGdata& g, const TJwwFields& fl) {
         case u'p': {
             if (f0 != u"pt" || (n != 3 && n < 6)) return false;
             if (n == 3) {
-                TJwwEntPnt& e = Add(g, kKindPoint, g.EntPnt, g.EntPntN);
+                TJwwEntPnt& e = g.AddEntity(kKindPoint, g.EntPnt, g.EntPntN);
                 e.att.Col = g.w_PtCol;
                 e.px = D(fl, 1), e.py = D(fl, 2);
             } else {
-                TJwwEntMark& e = Add(g, kKindMark, g.EntMark, g.EntMarkN);
+                TJwwEntMark& e = g.AddEntity(kKindMark, g.EntMark, g.EntMarkN);
                 e.att.Col = g.w_PtCol;
                 e.px = D(fl, 1), e.py = D(fl, 2), e.bai = D(fl, 3), e.ang = D(fl, 4);
                 e.cod = StrToI(F(fl, 5));
@@ -168,7 +159,7 @@ bool AddFigure(TJGdata& g, const TJwwFields& fl) {
         }
         case u'B': {
             if (f0 != u"BL" || n < 4) return false;
-            TJwwEntBlk& e = Add(g, kKindBlock, g.EntBlk, g.EntBlkN);
+            TJwwEntBlk& e = g.AddEntity(kKindBlock, g.EntBlk, g.EntBlkN);
             e.px = D(fl, 1), e.py = D(fl, 2);
             e.nam = F(fl, 3);
             return true;
@@ -209,7 +200,7 @@ void ReadSegmentRecord(TJGdata& g, const TJwwFields& fl) {
         s.CrvNo = 0;
         s.x1 = D(fl, 0), s.y1 = D(fl, 1), s.x2 = D(fl, 2), s.y2 = D(fl, 3);
     } else {
-        TJwwEntLine& e = Add(g, kKindLine, g.EntLine, g.EntLineN);
+        TJwwEntLine& e = g.AddEntity(kKindLine, g.EntLine, g.EntLineN);
         e.CrvNo = g.w_CrvFl ? g.w_CrvNo : 0;
         e.x1 = D(fl, 0), e.y1 = D(fl, 1), e.x2 = D(fl, 2), e.y2 = D(fl, 3);
     }
