@@ -26,7 +26,7 @@ log() { printf '[wine-test] %s\n' "$*"; }
 fail() { printf '[wine-test] FAIL: %s\n' "$*"; failures=$((failures + 1)); }
 die() { printf '[wine-test] ERROR: %s\n' "$*"; exit 2; }
 
-for tool in wine wineserver Xvfb openbox xdotool import fc-list fc-match iconv python3 cmp; do
+for tool in wine wineserver Xvfb openbox xdotool import convert fc-list fc-match iconv python3 cmp; do
   command -v "$tool" >/dev/null || die "missing tool: $tool"
 done
 [ -f "$EXE" ] || die "no m716.exe at $EXE"
@@ -207,6 +207,22 @@ window_at() {
   fi
 }
 
+# The form's colour fills exactly the 450 x 230 client area, and the memo's
+# colour its inside: at (251, 8) and 193 x 161 less the sunken edge (2 pixels)
+# and the vertical scroll bar (17 pixels in Wine's default metrics).
+layout_from() {
+  local shot=$1 form memo fx fy
+  form=$(convert "$shot" -fill black +opaque 'rgb(192,220,192)' -trim -format '%w %h %X %Y' info:)
+  memo=$(convert "$shot" -fill black +opaque 'rgb(187,235,244)' -trim -format '%w %h %X %Y' info:)
+  local fw fh mw mh mx my
+  read -r fw fh fx fy <<<"$form"
+  [ "$fw x $fh" = "450 x 230" ] || fail "layout: form colour covers $fw x $fh, expected the 450 x 230 client area"
+  read -r mw mh mx my <<<"$memo"
+  mx=$((mx - fx)); my=$((my - fy))
+  [ "$mw x $mh at $mx, $my" = "172 x 157 at 253, 10" ] ||
+    fail "layout: memo colour covers $mw x $mh at $mx, $my, expected 172 x 157 at 253, 10"
+}
+
 # ---- 1: fill in every field and confirm with Enter ------------------------------------
 log "confirm with Enter (first start of the prefix may take a while)"
 A=$(scratch confirm "$FIXTURE")
@@ -214,6 +230,7 @@ B=$(scratch confirm-host "$FIXTURE")
 if start_dialog "$A" "$START_TIMEOUT"; then
   window_at confirm 50 50
   import -window root "$WORK/dialog.png"
+  layout_from "$WORK/dialog.png"
   # focus starts in the line-colour list; Tab walks the tab order
   keys Down Down                  # colour: 線色2
   keys Tab Down                   # line type: 線種1
