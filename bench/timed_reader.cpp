@@ -1,13 +1,16 @@
 // Reads a generated exchange file of one million segments (UTF-8 with the
 // mark, a header like the host's) and reports throughput and peak memory.
-//   timed_reader [segments] [file]
+// Times are medians over the runs (default 5): this machine may be shared.
+//   timed_reader [segments] [file] [runs]
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "JwwGaibu.h"
 #include "JwwReaderFields.h"
@@ -98,20 +101,26 @@ int main(int argc, char** argv) {
     const double mb = static_cast<double>(size) / 1e6;
     const std::u16string name = FromUtf8(path);
 
+    const int runs = argc > 3 ? std::max(1, StrToI(FromUtf8(argv[3]))) : 5;
     const long rssBefore = MaxRssKb();
     const long faultsBefore = MinorFaults();
-    double wall = 0, cpu = 0;
+    std::vector<double> walls, cpus;
     int32_t lines = 0;
-    {
+    for (int r = 0; r < runs; ++r) {
         Timer t;
         TJGdata g;
         g.OpenTempFile(name);
-        wall = t.Wall();
-        cpu = t.Cpu();
+        walls.push_back(t.Wall());
+        cpus.push_back(t.Cpu());
         lines = g.EntLineN;
     }
     const long rssPeak = MaxRssKb();
-    const long faults = MinorFaults() - faultsBefore;
+    const long faults = (MinorFaults() - faultsBefore) / runs;
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double wall = median(walls), cpu = median(cpus);
 
     // The steps one by one: loading, decoding alone, decoding and splitting.
     Timer tLoad;
@@ -130,12 +139,12 @@ int main(int argc, char** argv) {
     std::filesystem::remove(path);
 
     std::printf("file         %.1f MB, %d segments read\n", mb, lines);
-    std::printf("time         %.3f s wall, %.3f s processor\n", wall, cpu);
+    std::printf("time         %.3f s wall, %.3f s processor (medians of %d)\n", wall, cpu, runs);
     std::printf("throughput   %.1f MB/s wall, %.1f MB/s processor\n", mb / wall, mb / cpu);
     std::printf("peak memory  %.1f MB over the baseline (%.2f x the file)\n",
                 static_cast<double>(rssPeak - rssBefore) / 1024.0,
                 static_cast<double>(rssPeak - rssBefore) * 1024.0 / static_cast<double>(size));
-    std::printf("page faults  %ld (the file's bytes and the store's growth)\n", faults);
+    std::printf("page faults  %ld a read (the file's bytes and the store's growth)\n", faults);
     std::printf("processor    load %.3f s, decode %.3f s, split %.3f s, records %.3f s\n", load,
                 decode, split, cpu - load - decode - split);
     return lines == segments ? 0 : 1;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "JwwReaderFields.h"
+#include "LargeBlock.h"
 #include "MyFunc.h"
 #include "TextCodec.h"
 
@@ -26,6 +27,8 @@ void ReserveForLines(TJGdata& g, const std::string& bytes) {
     const size_t want = static_cast<size_t>(g.EntLineN) + lines + 1000;
     g.EntLine.reserve(want);
     g.EntNo.reserve(static_cast<size_t>(g.EntN) + lines + 1000);
+    AdviseCapacity(g.EntLine);
+    AdviseCapacity(g.EntNo);
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 // Text files at the edge of the tool: byte-order marks, UTF-8 and UTF-16,
 // line ends. The legacy code page lives in LegacyCodePage*.cpp.
+#include "LargeBlock.h"
 #include "TextCodec.h"
 
 #include <cstring>
@@ -234,6 +235,7 @@ std::string EncodeLines(const std::vector<std::u16string>& lines, bool utf8WithM
     size_t total = 3;
     for (const auto& line : lines) total += line.size() + 2;
     out.reserve(total + total / 4);
+    AdviseCapacity(out);
     if (utf8WithMark) out.append("\xEF\xBB\xBF");
     for (const auto& line : lines) {
         if (utf8WithMark)

@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "LargeBlock.h"
 #include "MyFunc.h"
 #include "TextCodec.h"
 
@@ -135,6 +136,8 @@ bool ReadFileBytes(const std::u16string& path, std::string& out) {
         auto size = static_cast<std::streamoff>(in.tellg());
         if (size < 0) return false;
         in.seekg(0, std::ios::beg);
+        out.reserve(static_cast<size_t>(size));
+        AdviseCapacity(out);
         out.resize(static_cast<size_t>(size));
         if (size > 0 && !in.read(out.data(), size)) {
             out.clear();
