@@ -38,7 +38,7 @@ inline constexpr size_t kRealWidth = 24;
 // One blank, then the real number.
 inline void AppendReal(std::u16string& line, double v) {
     line.push_back(u' ');
-    line += FToStr(v);
+    AppendFToStr(line, v);
 }
 
 inline void AppendInt(std::u16string& line, int32_t v) {

@@ -9,12 +9,18 @@
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
     if (PointsCoincide(x1, y1, x2, y2)) return;
     // No keyword: a line of exactly four numbers is a segment to the host.
-    // Sized exactly: a million of these may wait in the buffer.
-    const std::u16string a = FToStr(x1), b = FToStr(y1), c = FToStr(x2), d = FToStr(y2);
-    std::u16string line;
-    line.reserve(a.size() + b.size() + c.size() + d.size() + 3);
-    line.append(a).append(1, u' ').append(b).append(1, u' ').append(c).append(1, u' ').append(d);
-    SendMem(std::move(line));
+    // Built in a scratch line and copied into the buffer at its exact size.
+    thread_local std::u16string line;
+    line.clear();
+    line.reserve(4 * kFToStrMax + 3);
+    AppendFToStr(line, x1);
+    line.push_back(u' ');
+    AppendFToStr(line, y1);
+    line.push_back(u' ');
+    AppendFToStr(line, x2);
+    line.push_back(u' ');
+    AppendFToStr(line, y2);
+    SendMem(line);
 }
 
 void TJGdata::S_PLineStart() { SendMem(u"pl"); }

@@ -5,12 +5,14 @@
 // reader, the writer and the A_ methods, and callers inspect them.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "JwwRecords.h"
+#include "LargeBlock.h"
 
 // Appends by the growth rule: the count is raised first and, when the new
 // count leaves remainder 1 on division by 1000, the length becomes
@@ -18,7 +20,16 @@
 template <class T>
 T& AppendGrown(std::vector<T>& arr, int32_t& count) {
     ++count;
-    if (count % 1000 == 1) arr.resize(static_cast<size_t>(count) + 999);
+    if (count % 1000 == 1) {
+        const size_t length = static_cast<size_t>(count) + 999;
+        // Doubling as the vector itself would, so that a large array can
+        // ask for large pages before it is filled.
+        if (length > arr.capacity()) {
+            arr.reserve(std::max(length, 2 * arr.capacity()));
+            AdviseCapacity(arr);
+        }
+        arr.resize(length);
+    }
     return arr[static_cast<size_t>(count) - 1];
 }
 

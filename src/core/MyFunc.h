@@ -30,6 +30,11 @@ double StrToF(const std::u16string& s);
 // positional for -3 <= E <= 15, else scientific ("1.5E-7", "1E15").
 std::u16string FToStr(double v);
 
+// FToStr appended to `out` without a string of its own: a million segments
+// are four million numbers.
+inline constexpr size_t kFToStrMax = 24;  // "-0.000123456789012345", "-1.23456789012345E-308"
+void AppendFToStr(std::u16string& out, double v);
+
 // ---- text -------------------------------------------------------------------
 
 int32_t StrLen(const std::u16string& s);

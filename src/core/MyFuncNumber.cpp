@@ -4,6 +4,7 @@
 #include "MyFunc.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -58,13 +59,20 @@ Digits16 ExactDigits(double a) {
     return out;
 }
 
-// 64 x 64 -> 128-bit product, portable.
+// 64 x 64 -> 128-bit product.
 void Mul64(uint64_t a, uint64_t b, uint64_t& hi, uint64_t& lo) {
+#ifdef __SIZEOF_INT128__
+    __extension__ typedef unsigned __int128 U128;
+    const U128 p = static_cast<U128>(a) * b;
+    hi = static_cast<uint64_t>(p >> 64);
+    lo = static_cast<uint64_t>(p);
+#else
     const uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32, b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
     const uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
     const uint64_t mid = (p00 >> 32) + (p01 & 0xFFFFFFFFu) + (p10 & 0xFFFFFFFFu);
     lo = (mid << 32) | (p00 & 0xFFFFFFFFu);
     hi = p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32);
+#endif
 }
 
 constexpr uint64_t kPow10[20] = {1u,
@@ -91,10 +99,14 @@ constexpr uint64_t kPow10[20] = {1u,
 // Most coordinates (about 1e-4 to 4e15) in integers: with a = M x 2^-s,
 // floor(M x 10^k / 2^s) is exactly the value cut to 16 or 17 digits.
 bool SmallDigits(double a, Digits16& out) {
-    int e2 = 0;
-    const double f = std::frexp(a, &e2);  // a = f x 2^e2
+    // a = mant x 2^(e2 - 53) with a 53-bit mant, read from the bits (as
+    // frexp and ldexp would give it, without their calls).
+    const auto bits = std::bit_cast<uint64_t>(a);
+    const int biased = static_cast<int>(bits >> 52) & 0x7FF;
+    if (biased == 0) return false;  // subnormal
+    const int e2 = biased - 1022;
     if (e2 > 52 || e2 < -12) return false;
-    const auto mant = static_cast<uint64_t>(std::ldexp(f, 53));
+    const uint64_t mant = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
     const int shift = 53 - e2;  // a = mant / 2^shift, 1 <= shift <= 65
     // 10^(est-1) <= a for est = floor((e2 - 1) log10 2) + 1.
     const int est = ((e2 - 1) * 78913 >> 18) + 1;
@@ -243,10 +255,19 @@ double StrToF(const std::u16string& s) {
     return neg ? -v : v;
 }
 
-std::u16string FToStr(double v) {
-    if (std::isnan(v)) return u"NAN";
-    if (std::isinf(v)) return v < 0 ? u"-INF" : u"INF";
-    if (v == 0) return u"0";
+void AppendFToStr(std::u16string& out, double v) {
+    if (std::isnan(v)) {
+        out += u"NAN";
+        return;
+    }
+    if (std::isinf(v)) {
+        out += v < 0 ? u"-INF" : u"INF";
+        return;
+    }
+    if (v == 0) {
+        out.push_back(u'0');
+        return;
+    }
     const bool neg = std::signbit(v);
     Digits16 g = FirstDigits(std::fabs(v));
 
@@ -267,31 +288,37 @@ std::u16string FToStr(double v) {
     int nd = 15;
     while (nd > 1 && d[nd - 1] == '0') --nd;
 
-    char out[40];
+    char buf[40];
     int o = 0;
-    if (neg) out[o++] = '-';
+    if (neg) buf[o++] = '-';
     if (E >= -3 && E <= 15) {
         if (E > 0) {
-            for (int j = 0; j < E; ++j) out[o++] = j < nd ? d[j] : '0';
+            for (int j = 0; j < E; ++j) buf[o++] = j < nd ? d[j] : '0';
             if (nd > E) {
-                out[o++] = '.';
-                for (int j = E; j < nd; ++j) out[o++] = d[j];
+                buf[o++] = '.';
+                for (int j = E; j < nd; ++j) buf[o++] = d[j];
             }
         } else {
-            out[o++] = '0';
-            out[o++] = '.';
-            for (int j = 0; j < -E; ++j) out[o++] = '0';
-            for (int j = 0; j < nd; ++j) out[o++] = d[j];
+            buf[o++] = '0';
+            buf[o++] = '.';
+            for (int j = 0; j < -E; ++j) buf[o++] = '0';
+            for (int j = 0; j < nd; ++j) buf[o++] = d[j];
         }
     } else {
-        out[o++] = d[0];
+        buf[o++] = d[0];
         if (nd > 1) {
-            out[o++] = '.';
-            for (int j = 1; j < nd; ++j) out[o++] = d[j];
+            buf[o++] = '.';
+            for (int j = 1; j < nd; ++j) buf[o++] = d[j];
         }
-        out[o++] = 'E';
-        auto r = std::to_chars(out + o, out + sizeof out, E - 1);
-        o = static_cast<int>(r.ptr - out);
+        buf[o++] = 'E';
+        auto r = std::to_chars(buf + o, buf + sizeof buf, E - 1);
+        o = static_cast<int>(r.ptr - buf);
     }
-    return Widen(out, out + o);
+    out.append(buf, buf + o);
+}
+
+std::u16string FToStr(double v) {
+    std::u16string s;
+    AppendFToStr(s, v);
+    return s;
 }
