@@ -2,6 +2,7 @@
 // legacy code page, and the all-or-nothing file replacement.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -121,6 +122,33 @@ TEST(EncodeLines, Utf8AndLegacy) {
     // What CP932 cannot hold becomes '?', one per UTF-16 unit.
     EXPECT_EQ(EncodeLines(lines, false), "abc\r\n\x93\xFA\x96\x7B\xB1\r\n\r\n???\r\n");
     EXPECT_EQ(EncodeLines({u"\u00E9\u20AC\u2015\uFF5E"}, false), "??\x81\x5C\x81\x60\r\n");
+}
+
+// A few megabytes go out in pieces that join into exactly EncodeLines of the
+// first n lines; a refused piece stops the encoding.
+TEST(EncodeLines, InPiecesJoinIntoTheWhole) {
+    Lines lines;
+    for (int i = 0; i < 120000; ++i)
+        lines.push_back(i % 3 ? u"1234.5 -678.25 1E-7 " + std::u16string(1, u'\u65E5') : u"");
+    for (bool utf8 : {true, false}) {
+        for (size_t n : {size_t{0}, size_t{1}, size_t{100000}, lines.size(), lines.size() + 5}) {
+            std::string joined;
+            int pieces = 0;
+            EXPECT_TRUE(EncodeLinesInPieces(lines, n, utf8, [&](std::string_view piece) {
+                joined += piece;
+                ++pieces;
+                return true;
+            }));
+            const Lines first(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(n, lines.size())));
+            EXPECT_EQ(joined, EncodeLines(first, utf8)) << n;
+            if (n >= 100000) {
+                EXPECT_GT(pieces, 1) << n;
+            }
+        }
+        int calls = 0;
+        EXPECT_FALSE(EncodeLinesInPieces(lines, lines.size(), utf8, [&](std::string_view) { return ++calls < 2; }));
+        EXPECT_EQ(calls, 2);
+    }
 }
 
 TEST(EncodeLines, RoundTripsThroughDecode) {

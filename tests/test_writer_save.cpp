@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "JwwGaibu.h"
 #include "MyFunc.h"
@@ -145,6 +146,30 @@ TEST_F(SaveTempFile, FailedWriteLeavesNoExchangeFileAndNoTemporary) {
         EXPECT_EQ(Strays(file), 0u) << cases[i].what;
         EXPECT_EQ(g.t_MemN, 2) << cases[i].what;
     }
+}
+
+// A buffer of several megabytes goes out in pieces: whole when it fits, and
+// when the disk fills after the first pieces, nothing is left behind.
+TEST_F(SaveTempFile, LargeBufferWholeOrNothing) {
+    TJGdata g;
+    g.MojiCode = true;
+    std::vector<std::u16string> lines;
+    for (int i = 0; i < 200000; ++i) {
+        lines.push_back(IToStr(i) + u".25 -" + IToStr(i) + u" 10 20");
+        g.SendMem(lines.back());
+    }
+    const std::string expected = EncodeLines(lines, true);
+    ASSERT_GT(expected.size(), 4u << 20);
+    Put(file, "hd\r\n");
+    SetWriteFailureAfter(3 << 20);
+    EXPECT_FALSE(g.SaveTempFile(file.u16string()));
+    SetWriteFailureAfter(-1);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(Strays(file), 0u);
+
+    EXPECT_TRUE(g.SaveTempFile(file.u16string()));
+    EXPECT_TRUE(Bytes(file) == expected);
+    EXPECT_EQ(Strays(file), 0u);
 }
 
 TEST_F(SaveTempFile, MissingFolderOrFolderInTheWay) {

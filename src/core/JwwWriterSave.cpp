@@ -7,30 +7,16 @@
 #include "MyFunc.h"
 #include "TextCodec.h"
 
-namespace {
-
-// Encodes the first `n` lines of `mem` without copying them: the unused
-// tail (empty lines) is cut off for the call and put back afterwards.
-std::string EncodeBuffer(std::vector<std::u16string>& mem, size_t n, bool utf8) {
-    const size_t length = mem.size();
-    mem.resize(n);
-    struct Restore {
-        std::vector<std::u16string>& mem;
-        size_t length;
-        ~Restore() { mem.resize(length); }
-    } restore{mem, length};
-    return EncodeLines(mem, utf8);
-}
-
-}  // namespace
-
 bool TJGdata::SaveTempFile(const std::u16string& fn) {
     bool written = false;
     try {
         const size_t n = t_MemN > 0 ? std::min(static_cast<size_t>(t_MemN), t_Mem.size()) : 0;
-        const std::string bytes =
-            n == 0 ? EncodeLines({u"hq"}, MojiCode) : EncodeBuffer(t_Mem, n, MojiCode);
-        written = ReplaceFileAtomically(fn, bytes);
+        // Encoded a piece at a time: a million rectangles need no second
+        // copy of the whole buffer.
+        written = n == 0 ? ReplaceFileAtomically(fn, EncodeLines({u"hq"}, MojiCode))
+                         : ReplaceFileAtomically(fn, [&](const PieceSink& sink) {
+                               return EncodeLinesInPieces(t_Mem, n, MojiCode, sink);
+                           });
     } catch (const std::exception&) {
         written = false;  // out of memory: treated like a failed write
     }

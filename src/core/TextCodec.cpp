@@ -1,11 +1,12 @@
 // Text files at the edge of the tool: byte-order marks, UTF-8 and UTF-16,
 // line ends. The legacy code page lives in LegacyCodePage*.cpp.
-#include "LargeBlock.h"
 #include "TextCodec.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "AsciiRun.h"
+#include "LargeBlock.h"
 #include "LegacyCodePage.h"
 
 namespace {
@@ -245,6 +246,28 @@ std::string EncodeLines(const std::vector<std::u16string>& lines, bool utf8WithM
         out.append("\r\n");
     }
     return out;
+}
+
+bool EncodeLinesInPieces(const std::vector<std::u16string>& lines, size_t n, bool utf8WithMark,
+                         const PieceSink& sink) {
+    constexpr size_t kPiece = size_t{1} << 20;
+    std::string piece;
+    piece.reserve(kPiece + kPiece / 4);
+    if (utf8WithMark) piece.append("\xEF\xBB\xBF");
+    n = std::min(n, lines.size());
+    for (size_t i = 0; i < n; ++i) {
+        const std::u16string& line = lines[i];
+        if (utf8WithMark)
+            EncodeUtf8(line.data(), line.size(), piece);
+        else
+            EncodeLegacy(line.data(), line.size(), piece);
+        piece.append("\r\n");
+        if (piece.size() >= kPiece) {
+            if (!sink(piece)) return false;
+            piece.clear();
+        }
+    }
+    return piece.empty() || sink(piece);
 }
 
 std::string ToUtf8(const std::u16string& s) {

@@ -3,6 +3,7 @@
 // elsewhere.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,10 +43,22 @@ bool ReadFileBytes(const std::u16string& path, std::string& out);
 // (characters it cannot hold become its default character).
 std::string EncodeLines(const std::vector<std::u16string>& lines, bool utf8WithMark);
 
+// Receives a file's bytes piece by piece; false stops the writing.
+using PieceSink = std::function<bool(std::string_view piece)>;
+
+// EncodeLines of the first `n` lines, handed to `sink` in pieces of about a
+// megabyte instead of as one image. False when the sink refused a piece.
+bool EncodeLinesInPieces(const std::vector<std::u16string>& lines, size_t n, bool utf8WithMark,
+                         const PieceSink& sink);
+
 // Writes `bytes` to a temporary file in the same folder and renames it over
 // `path` in one step. On failure the temporary file is removed and false is
 // returned; `path` is left as it was.
 bool ReplaceFileAtomically(const std::u16string& path, std::string_view bytes);
+
+// The same, with the bytes handed over by `produce` through the sink it is
+// given; false from `produce` counts as a failed write.
+bool ReplaceFileAtomically(const std::u16string& path, const std::function<bool(const PieceSink&)>& produce);
 
 // Test hook: writes of ReplaceFileAtomically fail once `bytes` bytes have
 // been written (a disk filling up mid-write); a negative value, the default,

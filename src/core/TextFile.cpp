@@ -151,6 +151,10 @@ bool ReadFileBytes(const std::u16string& path, std::string& out) {
 }
 
 bool ReplaceFileAtomically(const std::u16string& path, std::string_view bytes) {
+    return ReplaceFileAtomically(path, [bytes](const PieceSink& sink) { return sink(bytes); });
+}
+
+bool ReplaceFileAtomically(const std::u16string& path, const std::function<bool(const PieceSink&)>& produce) {
     if (path.empty()) return false;
     fs::path temp;
     bool created = false;
@@ -166,7 +170,7 @@ bool ReplaceFileAtomically(const std::u16string& path, std::string_view bytes) {
             if (!created && !fs::exists(temp, ec)) return false;  // no folder, no right to create
         }
         if (!created) return false;
-        bool ok = file.Write(bytes.data(), bytes.size());
+        bool ok = produce([&file](std::string_view piece) { return file.Write(piece.data(), piece.size()); });
         ok = file.Close() && ok;
 #ifndef _WIN32
         // Keep the target's permissions on the new file.
