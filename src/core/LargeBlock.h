@@ -1,5 +1,5 @@
-// Large blocks that are about to be filled front to back: the file image of
-// the exchange file, the store's segment array, the output image.
+// Large blocks that are about to be filled front to back: the bytes of the
+// exchange file, the store's arrays, the buffer of output lines.
 #pragma once
 
 #include <cstddef>

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "AsciiRun.h"
-#include "LargeBlock.h"
 #include "LegacyCodePage.h"
 
 namespace {
@@ -236,7 +235,6 @@ std::string EncodeLines(const std::vector<std::u16string>& lines, bool utf8WithM
     size_t total = 3;
     for (const auto& line : lines) total += line.size() + 2;
     out.reserve(total + total / 4);
-    AdviseCapacity(out);
     if (utf8WithMark) out.append("\xEF\xBB\xBF");
     for (const auto& line : lines) {
         if (utf8WithMark)
