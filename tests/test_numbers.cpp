@@ -2,10 +2,10 @@
 // exchange and settings files.
 #include <gtest/gtest.h>
 
-#include <charconv>
-#include <cmath>
 #include <algorithm>
 #include <bit>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -68,6 +68,26 @@ TEST(StrToF, Syntax) {
     std::u16string full = u"17976931348623157" + std::u16string(292, u'0');
     EXPECT_EQ(StrToF(full), 1.7976931348623157e308);
     EXPECT_EQ(StrToF(full + u"0"), 0);
+}
+
+// Every plain decimal text, short or long, with or without an exponent, reads
+// as the correctly rounded double (from_chars is the reference).
+TEST(StrToF, CorrectlyRounded) {
+    std::mt19937_64 rng(7);
+    for (int i = 0; i < 200000; ++i) {
+        std::string t = rng() % 4 == 0 ? "-" : "";
+        const int digits = 1 + static_cast<int>(rng() % 20);
+        const int point = static_cast<int>(rng() % (digits + 1));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point && d > 0) t += '.';
+            t += static_cast<char>('0' + (d == 0 || rng() % 3 ? rng() % 10 : 0));
+        }
+        if (rng() % 2) t += "e" + std::to_string(static_cast<int>(rng() % 61) - 30);
+        double want = 0;
+        std::from_chars(t.data(), t.data() + t.size(), want);
+        const double got = StrToF(U(t.c_str()));
+        ASSERT_EQ(std::memcmp(&got, &want, sizeof got), 0) << t;
+    }
 }
 
 TEST(FToStr, Format) {

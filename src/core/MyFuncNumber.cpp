@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cfloat>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -222,20 +224,53 @@ double StrToF(const std::u16string& s) {
         ++i;
     }
     const size_t start = i;
-    size_t mantissaDigits = 0;
-    while (i < n && IsDigit(s[i])) ++i, ++mantissaDigits;
+    // The significant digits as an integer while they fit in 15 digits, and
+    // the power of ten that scales them.
+    size_t mantissaDigits = 0, significant = 0;
+    uint64_t m = 0;
+    int64_t scale = 0;
+    auto digit = [&](char16_t c, bool fraction) {
+        ++mantissaDigits;
+        if (m == 0 && c == u'0') {
+            if (fraction) --scale;
+            return;
+        }
+        if (++significant <= 15) {
+            m = m * 10 + static_cast<uint64_t>(c - u'0');
+            if (fraction) --scale;
+        } else if (!fraction) {
+            ++scale;
+        }
+    };
+    while (i < n && IsDigit(s[i])) digit(s[i++], false);
     if (i < n && s[i] == u'.') {
         ++i;
-        while (i < n && IsDigit(s[i])) ++i, ++mantissaDigits;
+        while (i < n && IsDigit(s[i])) digit(s[i++], true);
     }
     if (i < n && (s[i] == u'e' || s[i] == u'E')) {
         ++i;
-        if (i < n && (s[i] == u'+' || s[i] == u'-')) ++i;
+        bool expNeg = false;
+        if (i < n && (s[i] == u'+' || s[i] == u'-')) expNeg = s[i++] == u'-';
         size_t expDigits = 0;
-        while (i < n && IsDigit(s[i])) ++i, ++expDigits;
+        int64_t e = 0;
+        for (; i < n && IsDigit(s[i]); ++i, ++expDigits) e = std::min<int64_t>(e * 10 + (s[i] - u'0'), 100000);
         if (expDigits == 0) return 0;
+        scale += expNeg ? -e : e;
     }
     if (i != n || mantissaDigits == 0) return 0;  // also "", a sign alone, "."
+
+#if FLT_EVAL_METHOD == 0
+    // Up to 15 digits and 10^22 both are exact doubles, so one product or
+    // quotient is the correctly rounded value, as from_chars would give.
+    static constexpr double kExact10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (significant <= 15 && scale >= -22 && scale <= 22) {
+        const double v = static_cast<double>(m);
+        const double r = scale >= 0 ? v * kExact10[scale] : v / kExact10[-scale];
+        return neg ? -r : r;
+    }
+#endif
 
     // Only ASCII has passed the checks above.
     char small[64];
