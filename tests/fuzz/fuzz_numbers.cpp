@@ -1,5 +1,7 @@
-// StrToI and StrToF on arbitrary texts, and the round trip of FToStr: every
-// normal double comes back to the same 15 significant digits.
+// StrToI and StrToF on arbitrary texts, StrToF against from_chars on plain
+// decimal texts, and the round trip of FToStr: every normal double comes back
+// to the same 15 significant digits.
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -16,6 +18,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)StrToI(*s);
         const double f = StrToF(*s);
         if (!std::isfinite(f)) __builtin_trap();  // no infinity ever enters
+    }
+
+    // A plain decimal text that from_chars takes whole reads the same, bit
+    // for bit: StrToF's short path must round exactly as it does.
+    const std::string narrow(data, data + size);
+    if (!narrow.empty() && narrow.find_first_not_of("0123456789.eE-") == std::string::npos) {
+        double want = 0;
+        const auto r = std::from_chars(narrow.data(), narrow.data() + narrow.size(), want);
+        if (r.ec == std::errc() && r.ptr == narrow.data() + narrow.size() && std::isfinite(want)) {
+            const double got = StrToF(ascii);
+            if (std::memcmp(&got, &want, sizeof got) != 0) __builtin_trap();
+        }
     }
 
     if (size >= 8) {
