@@ -25,7 +25,7 @@ seed fuzz_job -iname '*.txt'
 seed fuzz_settings -iname '*.dat'
 mkdir -p "$work/fuzz_numbers"
 printf '1.5' >"$work/fuzz_numbers/a"; printf ' -2.25e2' >"$work/fuzz_numbers/b"; printf '$FFFFFFFF' >"$work/fuzz_numbers/c"
-printf '0.000123456789012345' >"$work/fuzz_numbers/d"; printf '-4.5e-22' >"$work/fuzz_numbers/e"
+printf '0.000123456789012345' >"$work/fuzz_numbers/d"; printf '%s' '-4.5e-22' >"$work/fuzz_numbers/e"
 
 status=0
 for t in "${targets[@]}"; do
