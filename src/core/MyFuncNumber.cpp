@@ -224,23 +224,17 @@ double StrToF(const std::u16string& s) {
         ++i;
     }
     const size_t start = i;
-    // The significant digits as an integer while they fit in 15 digits, and
-    // the power of ten that scales them.
+    // For the short path below: the significant digits as an integer and
+    // the power of ten that scales them, while there are at most 15.
     size_t mantissaDigits = 0, significant = 0;
     uint64_t m = 0;
     int64_t scale = 0;
     auto digit = [&](char16_t c, bool fraction) {
         ++mantissaDigits;
-        if (m == 0 && c == u'0') {
-            if (fraction) --scale;
-            return;
-        }
-        if (++significant <= 15) {
-            m = m * 10 + static_cast<uint64_t>(c - u'0');
-            if (fraction) --scale;
-        } else if (!fraction) {
-            ++scale;
-        }
+        const bool leadingZero = m == 0 && c == u'0';
+        if (!leadingZero && ++significant > 15) return;
+        if (!leadingZero) m = m * 10 + static_cast<uint64_t>(c - u'0');
+        if (fraction) --scale;
     };
     while (i < n && IsDigit(s[i])) digit(s[i++], false);
     if (i < n && s[i] == u'.') {

@@ -235,14 +235,10 @@ std::string EncodeLines(const std::vector<std::u16string>& lines, bool utf8WithM
     size_t total = 3;
     for (const auto& line : lines) total += line.size() + 2;
     out.reserve(total + total / 4);
-    if (utf8WithMark) out.append("\xEF\xBB\xBF");
-    for (const auto& line : lines) {
-        if (utf8WithMark)
-            EncodeUtf8(line.data(), line.size(), out);
-        else
-            EncodeLegacy(line.data(), line.size(), out);
-        out.append("\r\n");
-    }
+    EncodeLinesInPieces(lines, lines.size(), utf8WithMark, [&out](std::string_view piece) {
+        out += piece;
+        return true;
+    });
     return out;
 }
 
