@@ -126,6 +126,49 @@ TEST(Dialog, WidthIsANumberAboveTheLimit) {
     }
 }
 
+TEST(Dialog, SizesTheScaleMakesInfiniteAreRefused) {
+    // Layer group 0 at 1:50 (real-size coordinates) or 1:0.001 (sheet
+    // coordinates, "bz"): the size is refused when its converted value is no
+    // finite number, and only then, exactly like a width of 0.
+    const std::string realScale = "hs 50 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1";
+    const std::string sheetScale = "hs 0.001 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1";
+    struct Case {
+        std::vector<std::string> head;
+        std::u16string width, height;
+        int32_t widthUnit, heightUnit;
+        std::vector<std::u16string> messages;  // empty: accepted
+        std::vector<int> focused;
+    };
+    const std::u16string widthMsg = u"横幅の値を入力して下さい", heightMsg = u"縦高の値を入力して下さい";
+    const Case cases[] = {
+        {{realScale}, u"1e308", u"5", 0, 0, {widthMsg}, {2}},         // drawing size x 50
+        {{realScale}, u"1e308", u"5", 1, 0, {}, {}},                  // real size: as typed
+        {{realScale}, u"5", u"1e308", 0, 0, {heightMsg}, {3}},
+        {{realScale}, u"1e308", u"", 0, 0, {widthMsg}, {2}},          // the width first, alone
+        {{"bz", sheetScale}, u"1e308", u"5", 1, 0, {widthMsg}, {2}},  // real size / 0.001
+        {{"bz", sheetScale}, u"1e308", u"1e308", 0, 0, {}, {}},       // drawing size: as typed
+        {{"bz", sheetScale}, u"5", u"1e308", 0, 1, {heightMsg}, {3}},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        Dialog d;
+        std::vector<std::string> input = c.head;
+        input.insert(input.end(), {"0 0 10 10", "0 10 10 0"});
+        d.dir.Write("JWC_TEMP.TXT", Utf8File(input));
+        d.form.FormShow();
+        d.form.Edit2 = c.width;
+        d.form.Edit3 = c.height;
+        d.form.ComboBox3.Select(c.widthUnit);
+        d.form.ComboBox4.Select(c.heightUnit);
+        d.form.Button1Click();
+        EXPECT_EQ(d.view.messages, c.messages) << " case " << i;
+        EXPECT_EQ(d.view.focused, c.focused) << " case " << i;
+        EXPECT_EQ(d.view.closed, c.messages.empty()) << " case " << i;
+        d.form.Button2Click();
+        d.form.FormClose();
+    }
+}
+
 TEST(Dialog, EmptyHeightIsRefusedWithItsOwnMessage) {
     Dialog d;
     d.form.FormShow();

@@ -1,6 +1,9 @@
 // Figure commands: the lines they write and the degenerate figures they drop.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "MyFunc.h"
 #include "WrittenLines.h"
 
@@ -251,4 +254,76 @@ TEST(Figures, RingSolidsNeedAnInnerRadiusInsideTheOuter) {
     }
     TJGdata g;
     EXPECT_EQ(Written(g, [&] { g.S_SolidO(1, 2, 4, 0.5, 10, 20, 30, 2); }), Lines{u"so 1 2 4 0.5 10 20 30 2"});
+}
+
+TEST(Figures, NoNumberTheHostCannotRead) {
+    // Every figure command drops a figure with an infinite or NaN number,
+    // whichever its place; the same figures with finite numbers are written.
+    const double bad[] = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                          std::numeric_limits<double>::quiet_NaN()};
+    using Command = std::function<void(TJGdata&, const std::vector<double>&)>;
+    const struct {
+        const char* name;
+        size_t numbers;
+        Command write;
+    } commands[] = {
+        {"S_Line", 4, [](TJGdata& g, const std::vector<double>& v) { g.S_Line(v[0], v[1], v[2], v[3]); }},
+        {"S_Ten", 2, [](TJGdata& g, const std::vector<double>& v) { g.S_Ten(v[0], v[1]); }},
+        {"S_Mark", 4, [](TJGdata& g, const std::vector<double>& v) { g.S_Mark(v[0], v[1], v[2], v[3], 1); }},
+        {"S_Circle", 3, [](TJGdata& g, const std::vector<double>& v) { g.S_Circle(v[0], v[1], v[2]); }},
+        {"S_Arc", 7,
+         [](TJGdata& g, const std::vector<double>& v) { g.S_Arc(v[0], v[1], v[2], v[3], v[4], v[5], v[6]); }},
+        {"S_Text", 4,
+         [](TJGdata& g, const std::vector<double>& v) { g.S_Text(1, v[0], v[1], v[2], v[3], u"abc"); }},
+        {"S_Dim", 8,
+         [](TJGdata& g, const std::vector<double>& v) {
+             g.S_Dim(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], u"");
+         }},
+        {"S_Solid2", 4, [](TJGdata& g, const std::vector<double>& v) { g.S_Solid2(v[0], v[1], v[2], v[3]); }},
+        {"S_Solid3", 6,
+         [](TJGdata& g, const std::vector<double>& v) {
+             g.S_Solid3(v[0], v[1], v[2], v[3], v[4], v[5] + 5);
+         }},
+        {"S_Solid4", 8,
+         [](TJGdata& g, const std::vector<double>& v) {
+             g.S_Solid4(v[0], v[1], v[2], v[3], v[4], v[5] + 5, v[6], v[7] + 5);
+         }},
+        {"S_SolidC", 7,
+         [](TJGdata& g, const std::vector<double>& v) { g.S_SolidC(v[0], v[1], v[2], v[3], v[4], v[5], v[6], 0); }},
+        {"S_SolidD", 7,
+         [](TJGdata& g, const std::vector<double>& v) { g.S_SolidD(v[0], v[1], v[2], v[3], v[4], v[5], v[6], 0); }},
+        {"S_SolidO", 8,
+         [](TJGdata& g, const std::vector<double>& v) {
+             g.S_SolidO(v[0], v[1], v[2] + 10, v[3], v[4], v[5], v[6], v[7]);
+         }},
+        {"S_SolidG", 8,
+         [](TJGdata& g, const std::vector<double>& v) {
+             g.S_SolidG(v[0], v[1], v[2] + 10, v[3], v[4], v[5], v[6], v[7]);
+         }},
+    };
+    for (const auto& c : commands) {
+        std::vector<double> good(c.numbers);
+        for (size_t k = 0; k < c.numbers; ++k) good[k] = static_cast<double>(k + 1);
+        TJGdata g;
+        EXPECT_FALSE(Written(g, [&] { c.write(g, good); }).empty()) << c.name;
+        for (size_t k = 0; k < c.numbers; ++k) {
+            for (double b : bad) {
+                std::vector<double> v = good;
+                v[k] = b;
+                TJGdata h;
+                EXPECT_EQ(Written(h, [&] { c.write(h, v); }), Lines{}) << c.name << " number " << k << " = " << b;
+            }
+        }
+    }
+}
+
+TEST(Figures, DimensionLengthsNearTheDoubleRange) {
+    TJGdata g;
+    EXPECT_EQ(Written(g, [&] { g.S_Dim(0, 0, 1e154, 0, 0, 1, 1, 0, u""); }),
+              (Lines{u"msg", u"0 0 1E154 0", u"cs 0 1 1 0 \"1E154"}));
+    // A measured length beyond the double range has no text: the dimension
+    // is dropped; with a text of its own it is written.
+    EXPECT_EQ(Written(g, [&] { g.S_Dim(0, 0, 1e155, 0, 0, 1, 1, 0, u""); }), Lines{});
+    EXPECT_EQ(Written(g, [&] { g.S_Dim(-1e308, 0, 1e308, 0, 0, 1, 1, 0, u"long"); }),
+              (Lines{u"msg", u"-1E308 0 1E308 0", u"cs 0 1 1 0 \"long"}));
 }

@@ -10,6 +10,7 @@
 
 #include "JwwGaibu.h"
 #include "MyFunc.h"
+#include "ScratchRoot.h"
 #include "TextCodec.h"
 
 namespace {
@@ -20,7 +21,7 @@ std::u16string Data(const char* name) {
 }
 
 fs::path TempDir() {
-    fs::path d = fs::path(M716_BINARY_DIR) / "test_reader_file_tmp";
+    fs::path d = ScratchRoot() / "test_reader_file_tmp";
     fs::create_directories(d);
     return d;
 }
@@ -106,11 +107,13 @@ TEST(ReaderFile, NothingToReadLeavesTheStoreAsCreated) {
 }
 
 TEST(ReaderFile, UnreadableFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    if (PermissionsIgnored()) GTEST_SKIP() << "permissions do not bind here; see the unprivileged run";
     const std::u16string name = WriteTemp("locked.txt", "1 2 3 4\r\n");
     fs::permissions(fs::path(ToUtf8(name)), fs::perms::none);
     TJGdata g;
-    EXPECT_FALSE(g.OpenTempFile(name));
+    std::error_code why;
+    EXPECT_FALSE(g.OpenTempFile(name, &why));
+    EXPECT_EQ(why, std::errc::permission_denied);
     ExpectFresh(g, 0);
     fs::permissions(fs::path(ToUtf8(name)), fs::perms::owner_all);
 }

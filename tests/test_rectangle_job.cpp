@@ -228,3 +228,33 @@ TEST(RectangleJob, OutputKeepsTheEncodingOfTheInput) {
     EXPECT_EQ(dir.Read("JWC_TEMP.TXT"),
               "lg0\r\nly0\r\nlc1\r\nlt1\r\n5 5 15 5\r\n15 5 15 15\r\n15 15 5 15\r\n5 15 5 5\r\n");
 }
+
+TEST(RectangleJob, NoInfinityOrNaNNearTheDoubleRange) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> input;
+        Entries e;
+        size_t lines;  // segment lines written
+    };
+    Entries huge;
+    huge.width = huge.height = u"1.7e308";
+    huge.widthUnit = huge.heightUnit = 1;
+    huge.angle = u"45";
+    const Case cases[] = {
+        // Turned by 45 degrees, the far corner lies beyond the double range:
+        // the two edges that end there are dropped.
+        {"corner beyond the range", {"0 -10 0 10", "-10 0 10 0"}, huge, 2},
+        // Whatever the search makes of products beyond the range, nothing
+        // unreadable reaches the file.
+        {"segments spanning the range",
+         {"-1e308 -1e308 1e308 1e308", "-1e308 1e308 1e308 -1e308", "-1.7e308 0 1.7e308 1"}, Entries{}, 0},
+    };
+    for (const Case& c : cases) {
+        JobResult r = RunJob(c.input, c.e);
+        for (const auto& line : r.lines) {
+            EXPECT_EQ(line.find(u"INF"), std::u16string::npos) << c.name << ": " << ToUtf8(line);
+            EXPECT_EQ(line.find(u"NAN"), std::u16string::npos) << c.name << ": " << ToUtf8(line);
+        }
+        EXPECT_GE(Segments(r.lines).size(), c.lines) << c.name;
+    }
+}

@@ -9,6 +9,12 @@
 
 #include "DialogFixture.h"
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -22,16 +28,23 @@ std::set<std::string> Names(const ScratchFolder& dir) {
 
 const std::string kCross = Utf8File({"lg0", "ly0", "0 0 10 10", "0 10 10 0"});
 
+struct Outcome {
+    std::error_code tempFile, datFile;
+    std::u16string message;  // what m716.exe shows about the exchange file
+};
+
 // Shows the dialog in `dir`, runs `between`, then confirms as typed.
 template <class F>
-void ShowAndConfirm(const ScratchFolder& dir, F between) {
+Outcome ShowAndConfirm(const ScratchFolder& dir, F between) {
     RecordingView view;
     TForm1 form(dir.ExePath(), view);
     form.FormShow();
     between();
     form.Button1Click();
-    ASSERT_TRUE(form.OKflag);
+    EXPECT_TRUE(form.OKflag);
     form.FormClose();
+    return {form.TempFileError, form.DatFileError,
+            form.TempFileError ? form.TempFileErrorText() : std::u16string()};
 }
 
 struct WriteFailureGuard {
@@ -56,24 +69,54 @@ TEST(Robustness, DiskFullMidWriteLeavesNeitherFileNorTemporary) {
     ScratchFolder dir;
     dir.Write("JWC_TEMP.TXT", kCross);
     dir.Write("m716.dat", "\xEF\xBB\xBF" "60\r\n70\r\n");
+    Outcome out;
     {
         WriteFailureGuard full(5);  // every write stops after five bytes
-        ShowAndConfirm(dir, [] {});
+        out = ShowAndConfirm(dir, [] {});
     }
-    // The host must not read its own selection back as commands, and the
-    // next start runs with the defaults.
-    EXPECT_EQ(Names(dir), std::set<std::string>{});
+    // The host must not read its own selection back as commands; a run that
+    // drew nothing leaves the settings as they were.
+    EXPECT_EQ(Names(dir), std::set<std::string>{"m716.dat"});
+    EXPECT_EQ(dir.Read("m716.dat"), "\xEF\xBB\xBF" "60\r\n70\r\n");
+    EXPECT_EQ(out.tempFile, std::errc::no_space_on_device);
+    EXPECT_FALSE(out.datFile);
+    EXPECT_EQ(out.message, u"JWC_TEMP.TXT を書き込めませんでした。\n" + SystemReason(out.tempFile));
 }
 
 TEST(Robustness, SettingsTargetThatIsAFolderIsLeftAlone) {
     ScratchFolder dir;
     dir.Write("JWC_TEMP.TXT", kCross);
     fs::create_directory(dir.Path("m716.dat"));
-    ShowAndConfirm(dir, [] {});
+    const Outcome out = ShowAndConfirm(dir, [] {});
+    EXPECT_FALSE(out.tempFile);
+    EXPECT_EQ(out.datFile, std::errc::is_a_directory);
     EXPECT_TRUE(fs::is_directory(dir.Path("m716.dat")));
     EXPECT_EQ(Names(dir), (std::set<std::string>{"JWC_TEMP.TXT", "m716.dat"}));
     EXPECT_NE(dir.Read("JWC_TEMP.TXT").find("\r\n5 5 15 5\r\n"), std::string::npos)
         << "the exchange file is still written";
+}
+
+TEST(Robustness, LeftoversOfAKilledRunGoWithTheNextSave) {
+    ScratchFolder dir;
+    dir.Write("JWC_TEMP.TXT", kCross);
+    // What killed runs leave behind, and names that only look alike.
+    for (const char* stale : {"JWC_TEMP.TXT.m716tmp3", "m716.dat.m716tmp12"}) dir.Write(stale, "half");
+    for (const char* other : {"plan.m716tmpx", "notes.m716tmp", "m716tmp7"}) dir.Write(other, "mine");
+#ifndef _WIN32
+    // A writer at work holds its temporary file: it stays.
+    dir.Write("JWC_TEMP.TXT.m716tmp9", "busy");
+    const int held = ::open(dir.Path("JWC_TEMP.TXT.m716tmp9").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+#endif
+    const Outcome out = ShowAndConfirm(dir, [] {});
+    EXPECT_FALSE(out.tempFile);
+    std::set<std::string> expected{"JWC_TEMP.TXT", "m716.dat", "plan.m716tmpx", "notes.m716tmp", "m716tmp7"};
+#ifndef _WIN32
+    ::close(held);
+    expected.insert("JWC_TEMP.TXT.m716tmp9");
+#endif
+    EXPECT_EQ(Names(dir), expected);
 }
 
 TEST(Robustness, ExchangeFileThatVanishesOrChangesAfterShowing) {

@@ -16,19 +16,11 @@
 #include <unistd.h>
 #endif
 
+#include "ScratchRoot.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-// Where a read-only folder does not stop writes (root; Windows ignores the
-// attribute on folders).
-bool FolderPermissionsIgnored() {
-#ifdef _WIN32
-    return true;
-#else
-    return geteuid() == 0;
-#endif
-}
 
 struct SaveTempFile : ::testing::Test {
     fs::path dir;
@@ -36,7 +28,7 @@ struct SaveTempFile : ::testing::Test {
 
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::path(M716_BINARY_DIR) / "writer_save" / info->name();
+        dir = ScratchRoot() / "writer_save" / info->name();
         fs::remove_all(dir);
         fs::create_directories(dir);
         file = dir / "JWC_TEMP.TXT";
@@ -191,13 +183,15 @@ TEST_F(SaveTempFile, MissingFolderOrFolderInTheWay) {
 
 // A file that can be neither replaced nor deleted stays as the host wrote it.
 TEST_F(SaveTempFile, ReadOnlyFolderKeepsTheOldFile) {
-    if (FolderPermissionsIgnored()) GTEST_SKIP() << "read-only folders do not stop writes here";
+    if (PermissionsIgnored()) GTEST_SKIP() << "permissions do not bind here; see the unprivileged run";
     const std::string old = "hd\r\n";
     Put(file, old);
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
     TJGdata g;
     g.SendMem(u"lg0");
-    EXPECT_FALSE(g.SaveTempFile(file.u16string()));
+    std::error_code why;
+    EXPECT_FALSE(g.SaveTempFile(file.u16string(), &why));
+    EXPECT_EQ(why, std::errc::permission_denied);
     fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
     EXPECT_EQ(Bytes(file), old);
     EXPECT_EQ(Strays(file), 0u);

@@ -7,7 +7,7 @@
 #include "JwwGaibu.h"
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
-    if (PointsCoincide(x1, y1, x2, y2)) return;
+    if (!AllFinite(x1, y1, x2, y2) || PointsCoincide(x1, y1, x2, y2)) return;
     // No keyword: a line of exactly four numbers is a segment to the host.
     // Built in a scratch line and copied into the buffer at its exact size.
     thread_local std::u16string line;
@@ -52,9 +52,13 @@ void TJGdata::S_PLineReset() {
     t_PLine = {};
 }
 
-void TJGdata::S_Ten(double x, double y) { SendMem(Fields(u"pt", x, y)); }
+void TJGdata::S_Ten(double x, double y) {
+    if (!AllFinite(x, y)) return;
+    SendMem(Fields(u"pt", x, y));
+}
 
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) {
+    if (!AllFinite(x, y, bai, ang)) return;
     if (cod < -7 || cod > 11) cod = -3;
     if (VanishesTol10(bai)) bai = 1.0;
     std::u16string line = Fields(u"pt", x, y, bai, ang);
@@ -63,11 +67,11 @@ void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) {
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {
-    if (AtMostTol10(r)) return;
+    if (!AllFinite(x, y, r) || AtMostTol10(r)) return;
     SendMem(Fields(u"ci", x, y, r));
 }
 
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) {
-    if (AtMostTol10(r) || VanishesTol10(h)) return;
+    if (!AllFinite(x, y, r, sa, ea, h, ka) || AtMostTol10(r) || VanishesTol10(h)) return;
     SendMem(Fields(u"ci", x, y, r, sa, ea, h, ka));
 }

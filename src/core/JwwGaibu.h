@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "JwwRecords.h"
@@ -153,7 +154,9 @@ public:
     }
 
     // ---- reader (JwwReader*.cpp) ----------------------------------------------------------
-    bool OpenTempFile(const std::u16string& fn);  // true when the file was read
+    // True when the file was read; otherwise the system's reason goes to
+    // `why` when given.
+    bool OpenTempFile(const std::u16string& fn, std::error_code* why = nullptr);
     void ReadTempLine(const std::u16string& line);
 
     // ---- command buffer and writer (JwwWriter*.cpp) ------------------------------------------
@@ -176,7 +179,9 @@ public:
     void S_Attr(int32_t att);
     void S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5);
     void S_Attr(int32_t at1, int32_t at2, int32_t at3, int32_t at4, int32_t at5);
-    bool SaveTempFile(const std::u16string& fn);  // true when the file was written
+    // True when the file was written; otherwise the system's reason goes to
+    // `why` when given.
+    bool SaveTempFile(const std::u16string& fn, std::error_code* why = nullptr);
 
     // ---- figure commands (JwwFigure*.cpp) -------------------------------------------------------
     void S_Line(double x1, double y1, double x2, double y2);

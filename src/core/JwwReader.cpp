@@ -32,11 +32,10 @@ void ReserveForLines(TJGdata& g, const std::string& bytes) {
 }
 }  // namespace
 
-bool TJGdata::OpenTempFile(const std::u16string& fn) {
+bool TJGdata::OpenTempFile(const std::u16string& fn, std::error_code* why) {
     MojiCode = false;
-    if (!FileExistsS(fn)) return false;
     std::string bytes;
-    if (!ReadFileBytes(fn, bytes)) return false;
+    if (!ReadFileBytes(fn, bytes, why)) return false;
     // Line by line from the bytes: the file never exists as a list of lines.
     TextLineReader lines(bytes);
     MojiCode = lines.Encoding() == TextEncoding::Utf8;

@@ -75,13 +75,13 @@ bool ParseReemitArgs(const std::vector<std::u16string>& args, TReemitJob& job,
 }
 
 TReemitResult ReemitFile(const std::u16string& in, const std::u16string& out, bool polyline,
-                         const std::array<int32_t, 8>& a) {
+                         const std::array<int32_t, 8>& a, std::error_code* why) {
     TJGdata g;
-    if (!g.OpenTempFile(in)) return TReemitResult::CannotRead;
+    if (!g.OpenTempFile(in, why)) return TReemitResult::CannotRead;
     g.S_Init();
     if (polyline)
         g.S_EntAllp(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
     else
         g.S_EntAll(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
-    return g.SaveTempFile(out) ? TReemitResult::Done : TReemitResult::CannotWrite;
+    return g.SaveTempFile(out, why) ? TReemitResult::Done : TReemitResult::CannotWrite;
 }

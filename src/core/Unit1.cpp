@@ -1,7 +1,10 @@
 // The dialog's life: show, confirm, cancel and close.
 #include "Unit1.h"
 
+#include <cmath>
 #include <utility>
+
+#include "TextCodec.h"
 
 const std::u16string kAppTitle = u"m716－線分交点に矩形を作図";
 
@@ -57,7 +60,8 @@ void TForm1::FormShow() {
     OKflag = false;
 
     JG = std::make_unique<TJGdata>();
-    JG->OpenTempFile(ExeFolder + u"JWC_TEMP.TXT");
+    TempFileReadError.clear();
+    JG->OpenTempFile(ExeFolder + u"JWC_TEMP.TXT", &TempFileReadError);
     JG->S_Init();
 
     ComboBox1.ItemIndex = -1;
@@ -84,15 +88,14 @@ void TForm1::Button1Click() {
     ltp = ComboBox2.ItemIndex;
     wid = StrToI(Edit1);
     // The limit is 1e-10 held with a 64-bit mantissa, a little below the
-    // double 1e-10: so the double 1e-10 itself passes.
-    sx = StrToF(Edit2);
-    if (!(sx >= 1e-10)) {
+    // double 1e-10: so the double 1e-10 itself passes. A size that the
+    // scale makes infinite would write no number the host can read.
+    if (!AcceptSize(sx, Edit2, ComboBox3.ItemIndex)) {
         view_.ShowMessage(u"横幅の値を入力して下さい");
         view_.FocusEdit(2);
         return;
     }
-    sy = StrToF(Edit3);
-    if (!(sy >= 1e-10)) {
+    if (!AcceptSize(sy, Edit3, ComboBox4.ItemIndex)) {
         view_.ShowMessage(u"縦高の値を入力して下さい");
         view_.FocusEdit(3);
         return;
@@ -105,6 +108,11 @@ void TForm1::Button1Click() {
     view_.CloseForm();
 }
 
+bool TForm1::AcceptSize(double& size, const std::u16string& text, int32_t unit) const {
+    size = StrToF(text);
+    return size >= 1e-10 && std::isfinite(JobSize(size, unit));
+}
+
 void TForm1::Button2Click() {
     OKflag = false;
     view_.CloseForm();
@@ -113,8 +121,15 @@ void TForm1::Button2Click() {
 void TForm1::FormClose() {
     if (OKflag && JG) {
         RunGaibuProc();
-        view_.GetWindowPos(Fmx, Fmy);
-        SaveDatFile();
+        // A run that drew nothing changes nothing else either.
+        if (!TempFileError) {
+            view_.GetWindowPos(Fmx, Fmy);
+            SaveDatFile();
+        }
     }
     JG.reset();
+}
+
+std::u16string TForm1::TempFileErrorText() const {
+    return u"JWC_TEMP.TXT を書き込めませんでした。\n" + SystemReason(TempFileError);
 }

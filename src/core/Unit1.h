@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "JwwGaibu.h"
@@ -83,6 +84,17 @@ public:
 
     std::u16string ExeFolder;  // with its trailing separator
 
+    // Why FormShow could not read the exchange file (the dialog then shows
+    // no segments); empty when it was read.
+    std::error_code TempFileReadError;
+    // What the last confirmed close could not write, with the system's
+    // reason; empty when it wrote everything. After a failed exchange file
+    // the settings are left as they were.
+    std::error_code TempFileError;
+    std::error_code DatFileError;
+    // The message that tells the user the exchange file was not written.
+    std::u16string TempFileErrorText() const;
+
     // ---- operations ---------------------------------------------------------------
     void FormShow();
     void Button1Click();  // confirm
@@ -94,6 +106,9 @@ public:
 
 private:
     void PutRect(double x, double y);
+    // A width or height in the unit of the exchange file's coordinates.
+    double JobSize(double size, int32_t unit) const;
+    bool AcceptSize(double& size, const std::u16string& text, int32_t unit) const;
     void SetStatus(const std::u16string& text);
 
     std::u16string exePath_;

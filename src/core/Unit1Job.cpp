@@ -7,18 +7,9 @@
 void TForm1::RunGaibuProc() {
     // Width and height into the unit of the coordinates. Copies: the settings
     // keep the sizes as the user typed them, in the units the user chose.
-    const int32_t g = JG->CurLGrp;
-    const double s = (g >= 0 && g < static_cast<int32_t>(JG->LGrpScale.size())) ? JG->LGrpScale[g] : 1.0;
-    jobW_ = sx;
-    jobH_ = sy;
-    if (JG->Zusun) {
-        JG->SendMem(u"bz");
-        if (un1 == 1) jobW_ = jobW_ / s;
-        if (un2 == 1) jobH_ = jobH_ / s;
-    } else {
-        if (un1 == 0) jobW_ = jobW_ * s;
-        if (un2 == 0) jobH_ = jobH_ * s;
-    }
+    jobW_ = JobSize(sx, un1);
+    jobH_ = JobSize(sy, un2);
+    if (JG->Zusun) JG->SendMem(u"bz");
 
     // The new lines go to the host's writing layer.
     JG->S_LGrp(JG->CurLGrp);
@@ -49,7 +40,17 @@ void TForm1::RunGaibuProc() {
     pnn = 0;
     pntIndex_.Clear();
     SetStatus(u"ファイル生成中です");
-    JG->SaveTempFile(ExeFolder + u"JWC_TEMP.TXT");
+    TempFileError.clear();
+    if (!JG->SaveTempFile(ExeFolder + u"JWC_TEMP.TXT", &TempFileError) && !TempFileError)
+        TempFileError = std::make_error_code(std::errc::io_error);
+}
+
+double TForm1::JobSize(double size, int32_t unit) const {
+    if (!JG) return size;
+    const int32_t g = JG->CurLGrp;
+    const double s = (g >= 0 && g < static_cast<int32_t>(JG->LGrpScale.size())) ? JG->LGrpScale[g] : 1.0;
+    if (JG->Zusun) return unit == 1 ? size / s : size;
+    return unit == 0 ? size * s : size;
 }
 
 void TForm1::PutRect(double x, double y) {

@@ -46,7 +46,8 @@ void TForm1::SaveDatFile() {
         FToStr(sy),  FToStr(an),  IToStr(un1), IToStr(un2), IToStr(kt)};
     // Settings that cannot be replaced are removed, not kept stale: the next
     // start then runs with the defaults.
-    if (!ReplaceFileAtomically(DatFile, EncodeLines(lines, true))) {
+    DatFileError.clear();
+    if (!ReplaceFileAtomically(DatFile, EncodeLines(lines, true), &DatFileError)) {
         if (FileExistsS(DatFile)) DeleteFileS(DatFile);
     }
 }

@@ -24,15 +24,14 @@ int CmdReemit(const std::vector<std::string>& args) {
 
     const std::u16string in = TempFileIn(folder);
     const std::u16string out = job.out.empty() ? in : job.out;
-    switch (ReemitFile(in, out, job.polyline, job.a)) {
+    std::error_code why;
+    switch (ReemitFile(in, out, job.polyline, job.a, &why)) {
         case TReemitResult::Done:
             return 0;
         case TReemitResult::CannotRead:
-            std::fputs(("m716-host: cannot read " + ToUtf8(in) + "\n").c_str(), stderr);
-            return 1;
+            return CannotRead(in, why);
         case TReemitResult::CannotWrite:
-            std::fputs(("m716-host: cannot write " + ToUtf8(out) + "\n").c_str(), stderr);
-            return 1;
+            return CannotWrite(out, why);
     }
     return 1;
 }

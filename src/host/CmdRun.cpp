@@ -82,13 +82,21 @@ int CmdRun(const std::vector<std::string>& args) {
     RunOptions o;
     if (std::string err = Parse(args, o); !err.empty()) return UsageError(err);
 
-    // The selection as the host wrote it, before the job replaces the file.
-    TJGdata selection;
-    if (o.svg) selection.OpenTempFile(TempFileIn(o.folder));
-
+    const std::u16string exchange = TempFileIn(o.folder);
     ConsoleView view;
     TForm1 form(ExePathIn(o.folder), view);
     form.FormShow();
+    // Without the host's file there is nothing to run on: nothing is written.
+    if (form.TempFileReadError) return CannotRead(exchange, form.TempFileReadError);
+
+    // The picture is checked before anything is written, so that a picture
+    // that cannot be made leaves the folder as it was.
+    std::error_code why;
+    if (o.svg && !CanWriteOutput(*o.svg, &why)) return CannotWrite(FromUtf8(*o.svg), why);
+    // The selection as the host wrote it, before the job replaces the file.
+    TJGdata selection;
+    if (o.svg) selection.OpenTempFile(exchange);
+
     if (o.color) form.ComboBox1.Select(*o.color);
     if (o.ltype) form.ComboBox2.Select(*o.ltype);
     if (o.lineWidth) form.Edit1 = FromUtf8(*o.lineWidth);
@@ -106,15 +114,16 @@ int CmdRun(const std::vector<std::string>& args) {
         return 1;
     }
     form.FormClose();
+    if (form.TempFileError) return CannotWrite(exchange, form.TempFileError);
+    if (form.DatFileError) WarnCannotWrite(form.DatFile, form.DatFileError);
 
     if (o.svg) {
         TJGdata drawn;
-        drawn.OpenTempFile(TempFileIn(o.folder));
+        drawn.OpenTempFile(exchange);
         const std::string picture = DrawSvg({{&selection, ""}, {&drawn, kSvgNewFigures}});
-        if (!WriteOutput(*o.svg, picture)) {
-            std::fputs(("m716-host: cannot write " + *o.svg + "\n").c_str(), stderr);
-            return 1;
-        }
+        // The drawing is done by now: a picture lost to a full disk after all
+        // is told, but the run stands.
+        if (!WriteOutput(*o.svg, picture, &why)) WarnCannotWrite(FromUtf8(*o.svg), why);
     }
     return 0;
 }

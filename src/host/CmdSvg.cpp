@@ -6,6 +6,7 @@
 #include "HostArgs.h"
 #include "JwwGaibu.h"
 #include "SvgPicture.h"
+#include "TextCodec.h"
 
 int CmdSvg(const std::vector<std::string>& args) {
     if (WantsHelp(args)) {
@@ -30,10 +31,8 @@ int CmdSvg(const std::vector<std::string>& args) {
     if (!IsFolder(folder)) return UsageError("no such folder '" + folder + "'");
 
     TJGdata data;
-    data.OpenTempFile(TempFileIn(folder));
-    if (!WriteOutput(out, DrawSvg({{&data, ""}}))) {
-        std::fputs(("m716-host: cannot write " + out + "\n").c_str(), stderr);
-        return 1;
-    }
+    std::error_code why;
+    if (!data.OpenTempFile(TempFileIn(folder), &why)) return CannotRead(TempFileIn(folder), why);
+    if (!WriteOutput(out, DrawSvg({{&data, ""}}), &why)) return CannotWrite(FromUtf8(out), why);
     return 0;
 }

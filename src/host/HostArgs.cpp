@@ -1,5 +1,6 @@
 #include "HostArgs.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -63,6 +64,27 @@ int UsageError(const std::string& what) {
     return 2;
 }
 
+namespace {
+void Complain(const char* what, const std::u16string& path, const std::error_code& why) {
+    const std::string line = std::string("m716-host: ") + what + ToUtf8(path) + ": " + ToUtf8(SystemReason(why)) + "\n";
+    std::fputs(line.c_str(), stderr);
+}
+}  // namespace
+
+int CannotRead(const std::u16string& path, const std::error_code& why) {
+    Complain("cannot read ", path, why);
+    return 1;
+}
+
+int CannotWrite(const std::u16string& path, const std::error_code& why) {
+    Complain("cannot write ", path, why);
+    return 1;
+}
+
+void WarnCannotWrite(const std::u16string& path, const std::error_code& why) {
+    Complain("warning: cannot write ", path, why);
+}
+
 bool WantsHelp(const std::vector<std::string>& args) {
     for (const auto& a : args)
         if (a == "--help" || a == "-h") return true;
@@ -98,7 +120,16 @@ std::optional<int> ParseIndex(const std::string& text, int lo, int hi) {
     return v;
 }
 
-bool WriteOutput(const std::string& path, const std::string& bytes) {
-    if (path == "-") return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
-    return ReplaceFileAtomically(FromUtf8(path), bytes);
+bool WriteOutput(const std::string& path, const std::string& bytes, std::error_code* why) {
+    if (path == "-") {
+        if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0)
+            return true;
+        if (why != nullptr) *why = std::error_code(errno, std::generic_category());
+        return false;
+    }
+    return ReplaceFileAtomically(FromUtf8(path), bytes, why);
+}
+
+bool CanWriteOutput(const std::string& path, std::error_code* why) {
+    return path == "-" || CanReplaceFile(FromUtf8(path), why);
 }

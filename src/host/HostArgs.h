@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 // The text of --help.
@@ -11,6 +12,15 @@ extern const char* const kUsage;
 
 // Prints "m716-host: <what>" and a hint to --help on stderr; returns 2.
 int UsageError(const std::string& what);
+
+// "m716-host: cannot read PATH: REASON" on stderr; returns 1.
+int CannotRead(const std::u16string& path, const std::error_code& why);
+
+// "m716-host: cannot write PATH: REASON" on stderr; returns 1.
+int CannotWrite(const std::u16string& path, const std::error_code& why);
+
+// The same as a warning, for a file whose loss leaves the job done.
+void WarnCannotWrite(const std::u16string& path, const std::error_code& why);
 
 // Whether --help or -h is among the arguments.
 bool WantsHelp(const std::vector<std::string>& args);
@@ -28,4 +38,7 @@ std::u16string TempFileIn(const std::string& folder);
 std::optional<int> ParseIndex(const std::string& text, int lo, int hi);
 
 // Writes `bytes` to the file (safely replaced) or, for "-", to stdout.
-bool WriteOutput(const std::string& path, const std::string& bytes);
+bool WriteOutput(const std::string& path, const std::string& bytes, std::error_code* why = nullptr);
+
+// Whether WriteOutput could write `path` now; nothing is left behind.
+bool CanWriteOutput(const std::string& path, std::error_code* why);

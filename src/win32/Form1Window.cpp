@@ -239,6 +239,7 @@ void Form1Window::CloseForm() {
     if (closing_ || hwnd_ == nullptr) return;
     closing_ = true;
     form_->FormClose();
+    if (form_->TempFileError) ShowMessage(form_->TempFileErrorText());
     DestroyWindow(hwnd_);
 }
 
