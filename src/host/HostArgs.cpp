@@ -52,8 +52,12 @@ FOLDER/m716.dat, exactly as m716.exe does beside itself.
   m716-host --help
       This text.
 
-Exit status: 0 done; 1 the width or height was refused, or the picture
-could not be written; 2 a usage error (nothing is written then).
+Exit status: 0 done (a settings file that could not be written is a
+warning); 1 nothing was drawn: the width or height was refused, the
+exchange file could not be read or written, or the picture cannot be
+created; 2 a usage error. Whenever it is not 0, the settings and the
+exchange file are as they were, except that an exchange file that could not
+be written is deleted where possible, so that Jw_cad draws nothing.
 Arguments are UTF-8. Texts typed into the dialog follow its number syntax:
 "." as the decimal point, leading blanks allowed, nothing after the number.
 )";
