@@ -88,6 +88,9 @@ TEST(DecodeText, InvalidCp932BytesDoNotStopDecoding) {
     } cases[] = {
         {"\x8A\xBF\x8A a", u"\u6F22\uFFFD a", u" a"},  // a lead byte before a non-trail byte
         {"\x85\x40z", u"\uFFFDz", u"z"},                // a proper pair that maps to nothing
+        {"\x85\xFCz", u"\uFFFDz", u"z"},                // the last trail byte, still nothing
+        {"\x85\x7Fz", u"\uFFFD\x7Fz", u"\x7Fz"},         // 0x7F is no trail byte: read on its own
+        {"\x8A\xFDz", u"\uFFFD\uFFFDz", u"z"},          // neither is 0xFD, nor a character alone
         {"x\x8A", u"x\uFFFD", u""},                      // a lone lead byte at the end
         {"\x80\xA0\xFD" "b", u"\uFFFD\uFFFD\uFFFDb", u"b"},
         {"\xEF\xBB", u"\uFFFD", u""},                    // a cut mark is no mark

@@ -41,6 +41,13 @@ host run "$work/f"
 cmp "$data/expected.TXT" "$work/f/JWC_TEMP.TXT" || fail "rerun: exchange file"
 cmp "$data/expected.dat" "$work/f/m716.dat" || fail "rerun: settings file"
 
+# The empty reference entry is a valid choice: drawn as bottom left, stored
+# as chosen.
+fresh
+host run "$work/f" --ref 9
+[ "$rc" -eq 0 ] || fail "--ref 9: exit $rc: $(cat "$work/err")"
+[ "$(tail -n 1 "$work/f/m716.dat" | tr -d '\r')" = 9 ] || fail "--ref 9: not stored"
+
 # Refused entries: the dialog's message, exit 1, nothing written.
 for width in "12.5 " "12,5" "abc" "" "-3"; do
   fresh

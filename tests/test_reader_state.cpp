@@ -53,6 +53,7 @@ TEST(ReaderState, ShortRecordsFallThroughToTheSegmentRule) {
         u"ci 1 2 3 4 5",   // ignored
         u"foo 1 2 3",      // segment
         u"hk 1 2 3",       // rule 2 takes it
+        u"hs 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2",  // fifteen scales: no scale record, no figure
     });
     EXPECT_TRUE(g->Zusun);
     EXPECT_EQ(g->Jikukaku, 1);

@@ -10,6 +10,7 @@
 
 #include "JwwGaibu.h"
 #include "MyFunc.h"
+#include "TextCodec.h"
 #include "WrittenLines.h"
 
 namespace {
@@ -128,6 +129,25 @@ TEST(ReemitFigure, EachKindSendsItsAttributesThenItsFigure) {
         want.insert(want.end(), {u"lgF", u"lyF"});
         EXPECT_EQ(Walk(g, false), want) << " case " << i;
     }
+}
+
+TEST(ReemitFigure, DimensionPenComesFromItsLine) {
+    TJGdata g;
+    g.WidF = true;
+    g.A_Col(3, 0);
+    g.A_Ltp(2, 0);
+    g.A_Wid(5);
+    g.A_Dim(0, 0, 100, 0, 0, 1, 1, 0, u"");
+    ASSERT_EQ(g.EntDimN, 1);
+    TJwwEntDim& d = g.EntDim[0];
+    d.txt.att.Col = 7;
+    d.txt.att.Ltp = 8;
+    d.txt.att.Wid = 9;
+    const Lines out = Walk(g, false);
+    for (const char16_t* pen : {u"lc3", u"lt2", u"lw5"})
+        EXPECT_NE(std::find(out.begin(), out.end(), pen), out.end()) << ToUtf8(pen);
+    for (const char16_t* pen : {u"lc7", u"lt8", u"lw9"})
+        EXPECT_EQ(std::find(out.begin(), out.end(), pen), out.end()) << ToUtf8(pen);
 }
 
 TEST(ReemitFigure, DegenerateOrMissingFiguresWriteOnlyTheirAttributes) {

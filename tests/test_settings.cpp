@@ -125,6 +125,24 @@ TEST(Settings, ConfirmedRunSavesTheEntriesAndTheStoredPosition) {
               Utf8File({"300", "-40", "3", "19", "18", "2.5", "0.75", "-15", "1", "0", "8"}));
 }
 
+TEST(Settings, StoredTopRightReferenceIsShownUsedAndKept) {
+    ScratchFolder dir;
+    dir.Write("m716.dat", Utf8File({"50", "50", "0", "0", "0", "10", "4", "0", "1", "1", "8"}));
+    dir.Write("JWC_TEMP.TXT", Utf8File({"0 0 20 20", "0 20 20 0"}));
+    RecordingView view;
+    TForm1 form(dir.ExePath(), view);
+    form.FormShow();
+    EXPECT_EQ(form.ComboBox5.ItemIndex, 8);
+    form.Button1Click();
+    form.FormClose();
+    // The crossing (10, 10) is the rectangle's top right corner.
+    const std::vector<std::u16string> lines = DecodeText(dir.Read("JWC_TEMP.TXT")).lines;
+    const std::vector<std::u16string> rect{u"0 6 10 6", u"10 6 10 10", u"10 10 0 10", u"0 10 0 6"};
+    ASSERT_GE(lines.size(), rect.size());
+    EXPECT_EQ(std::vector<std::u16string>(lines.end() - 4, lines.end()), rect);
+    EXPECT_EQ(DecodeText(dir.Read("m716.dat")).lines.back(), u"8");
+}
+
 TEST(Settings, UnwritableFileLeavesNothingBehind) {
     ScratchFolder dir;
     RecordingView view;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "SvgPicture.h"
 
@@ -56,4 +57,50 @@ TEST(SvgPicture, EmptyAndUndrawableFiguresGiveAValidDocument) {
     std::string svg = DrawSvg({{&g, ""}});
     EXPECT_EQ(Count(svg, "<path"), 0u);
     EXPECT_EQ(svg.find("INF"), std::string::npos);
+}
+
+TEST(SvgPicture, DimensionsDrawTheirLineAndText) {
+    TJGdata g;
+    g.A_Dim(0, 0, 10, 0, 0, 1, 1, 0, u"");
+    const std::string svg = DrawSvg({{&g, ""}});
+    EXPECT_NE(svg.find("M0 0 L10 0"), std::string::npos) << svg;
+    EXPECT_NE(svg.find(">10</text>"), std::string::npos) << svg;
+}
+
+TEST(SvgPicture, TextBasePointsPlaceTheText) {
+    // Base points run bottom left to top right, row by row: the left column
+    // starts at its point, the middle one is centred; the bottom row stands
+    // on its point, the middle row is centred, the top row hangs from it.
+    const char* anchors[] = {nullptr, "middle", "end"};
+    const char* baselines[] = {nullptr, "central", "hanging"};
+    for (int32_t base = 0; base <= 8; ++base) {
+        TJGdata g;
+        g.A_Mbs(base);
+        g.A_Text(0, 0, 0, 1, 0, u"t");
+        const std::string svg = DrawSvg({{&g, ""}});
+        const char* anchor = anchors[base % 3];
+        const char* baseline = baselines[base / 3];
+        EXPECT_EQ(svg.find(std::string("text-anchor=\"") + (anchor ? anchor : "")) != std::string::npos,
+                  anchor != nullptr)
+            << " base " << base;
+        if (anchor == nullptr) EXPECT_EQ(svg.find("text-anchor"), std::string::npos) << " base " << base;
+        if (baseline == nullptr)
+            EXPECT_EQ(svg.find("dominant-baseline"), std::string::npos) << " base " << base;
+        else
+            EXPECT_NE(svg.find(std::string("dominant-baseline=\"") + baseline + "\""), std::string::npos)
+                << " base " << base;
+    }
+}
+
+TEST(SvgPicture, ArcWithEqualStartAndEndIsAWholeCircle) {
+    // As the host draws it: an arc that ends where it starts goes all the
+    // way round, in 121 pieces of 3 degrees or less; a 90-degree arc takes 31.
+    for (const auto& [sa, ea, pieces] : {std::tuple{30.0, 30.0, 121}, std::tuple{0.0, 90.0, 31},
+                                         std::tuple{350.0, 80.0, 31}}) {
+        TJGdata g;
+        g.A_Arc(0, 0, 10, sa, ea, 1, 0);
+        ASSERT_EQ(g.EntArcN, 1);
+        const std::string svg = DrawSvg({{&g, ""}});
+        EXPECT_EQ(Count(svg, " L"), static_cast<size_t>(pieces)) << sa << " to " << ea << ": " << svg;
+    }
 }
