@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "MyFunc.h"
-#include "TextCodec.h"
+#include "helpers/MyFunc.h"
+#include "text/TextCodec.h"
 
 namespace {
 

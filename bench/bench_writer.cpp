@@ -8,7 +8,7 @@
 #include <memory>
 #include <system_error>
 
-#include "JwwGaibu.h"
+#include "exchange/JwwGaibu.h"
 
 namespace fs = std::filesystem;
 

@@ -20,12 +20,13 @@
 #include <vector>
 
 #include "../tests/ReferenceCrossings.h"
-#include "CrossingSearch.h"
-#include "JwwGaibu.h"
-#include "MyFunc.h"
-#include "PointIndex.h"
-#include "TextCodec.h"
-#include "Unit1.h"
+#include "crossings/CrossingSearch.h"
+#include "exchange/JwwGaibu.h"
+#include "helpers/MyFunc.h"
+#include "crossings/PointIndex.h"
+#include "text/TextCodec.h"
+#include "tool/Unit1.h"
+#include "geometry/MyFuncGeometry.h"
 
 namespace {
 

@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "JwwGaibu.h"
-#include "JwwReaderFields.h"
-#include "MyFunc.h"
-#include "TextCodec.h"
+#include "exchange/JwwGaibu.h"
+#include "exchange/JwwReaderFields.h"
+#include "helpers/MyFunc.h"
+#include "text/TextCodec.h"
+#include "text/TextFile.h"
 
 namespace {
 long MinorFaults() {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "TextCodec.h"
-#include "Unit1.h"
+#include "text/TextCodec.h"
+#include "tool/Unit1.h"
 
 class RecordingView : public TForm1View {
 public:

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "JwwGaibu.h"
+#include "exchange/JwwGaibu.h"
 
 inline void Feed(TJGdata& g, std::initializer_list<const char16_t*> lines) {
     for (const char16_t* l : lines) g.ReadTempLine(l);

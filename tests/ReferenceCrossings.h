@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "JwwGaibu.h"
-#include "MyFunc.h"
-#include "Unit1.h"
+#include "exchange/JwwGaibu.h"
+#include "helpers/MyFunc.h"
+#include "tool/Unit1.h"
+#include "geometry/MyFuncGeometry.h"
 
 // put(px, py) for every crossing that gets a rectangle, pair by pair in
 // ascending order (i, then j > i), duplicates included.

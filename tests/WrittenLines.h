@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "JwwGaibu.h"
+#include "exchange/JwwGaibu.h"
 
 using Lines = std::vector<std::u16string>;
 

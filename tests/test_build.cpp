@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "JwwGaibu.h"
+#include "exchange/JwwGaibu.h"
 
 namespace {
 

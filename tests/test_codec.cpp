@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "MyFunc.h"
-#include "TextCodec.h"
+#include "helpers/MyFunc.h"
+#include "text/TextCodec.h"
+#include "text/TextFile.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -9,11 +9,12 @@
 #include <limits>
 #include <random>
 
-#include "CrossingSearch.h"
+#include "crossings/CrossingSearch.h"
 #include "DialogFixture.h"
-#include "PointIndex.h"
+#include "crossings/PointIndex.h"
 #include "ReferenceCrossings.h"
-#include "RepaintThrottle.h"
+#include "tool/RepaintThrottle.h"
+#include "geometry/MyFuncGeometry.h"
 
 namespace {
 

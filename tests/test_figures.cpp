@@ -4,7 +4,7 @@
 #include <functional>
 #include <limits>
 
-#include "MyFunc.h"
+#include "helpers/MyFunc.h"
 #include "WrittenLines.h"
 
 TEST(Figures, SegmentsDropOnlyCoincidingEnds) {

@@ -5,7 +5,8 @@
 #include <bit>
 #include <cmath>
 
-#include "MyFunc.h"
+#include "helpers/MyFunc.h"
+#include "geometry/MyFuncGeometry.h"
 
 namespace {
 

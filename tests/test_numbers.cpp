@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "MyFunc.h"
+#include "helpers/MyFunc.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "JwwGaibu.h"
-#include "MyFunc.h"
+#include "exchange/JwwGaibu.h"
+#include "helpers/MyFunc.h"
 #include "ReaderTestUtil.h"
 
 TEST(ReaderFigures, SegmentTakesThePendingAttributes) {

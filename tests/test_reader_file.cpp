@@ -8,10 +8,10 @@
 
 #include <unistd.h>
 
-#include "JwwGaibu.h"
-#include "MyFunc.h"
+#include "exchange/JwwGaibu.h"
+#include "helpers/MyFunc.h"
 #include "ScratchRoot.h"
-#include "TextCodec.h"
+#include "text/TextCodec.h"
 
 namespace {
 namespace fs = std::filesystem;

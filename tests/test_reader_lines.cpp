@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "TextCodec.h"
+#include "text/TextCodec.h"
 
 TEST(TextLineReader, SameLinesAsDecodeText) {
     const std::string cases[] = {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "JwwGaibu.h"
-#include "JwwReaderFields.h"
-#include "MyFunc.h"
+#include "exchange/JwwGaibu.h"
+#include "exchange/JwwReaderFields.h"
+#include "helpers/MyFunc.h"
 
 namespace {
 std::vector<std::u16string> Split(const std::u16string& line) {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "JwwGaibu.h"
-#include "MyFunc.h"
+#include "exchange/JwwGaibu.h"
+#include "helpers/MyFunc.h"
 #include "ReaderTestUtil.h"
 
 TEST(ReaderState, HeaderRecords) {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "JwwGaibu.h"
-#include "MyFunc.h"
-#include "TextCodec.h"
+#include "exchange/JwwGaibu.h"
+#include "helpers/MyFunc.h"
+#include "text/TextCodec.h"
 #include "WrittenLines.h"
 
 namespace {

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Reemit.h"
-#include "TextCodec.h"
+#include "exchange/JwwReemitFile.h"
+#include "text/TextCodec.h"
+#include "text/TextFile.h"
 
 namespace fs = std::filesystem;
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "DialogFixture.h"
+#include "text/TextFile.h"
 
 #ifndef _WIN32
 #include <fcntl.h>

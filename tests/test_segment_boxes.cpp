@@ -8,8 +8,8 @@
 #include <random>
 #include <vector>
 
-#include "SegmentBoxTree.h"
-#include "SegmentGrid.h"
+#include "crossings/SegmentBoxTree.h"
+#include "crossings/SegmentGrid.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The store's initial state, growth rule, order list and lookups.
 #include <gtest/gtest.h>
 
-#include "JwwGaibu.h"
+#include "exchange/JwwGaibu.h"
 
 TEST(Store, NewStoreHasItsInitialValues) {
     TJGdata g;

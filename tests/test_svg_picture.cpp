@@ -4,7 +4,7 @@
 #include <cmath>
 #include <tuple>
 
-#include "SvgPicture.h"
+#include "preview/SvgPicture.h"
 
 namespace {
 size_t Count(const std::string& s, const std::string& part) {

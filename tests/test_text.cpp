@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "MyFunc.h"
+#include "helpers/MyFunc.h"
 
 namespace {
 

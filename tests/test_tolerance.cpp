@@ -8,9 +8,9 @@
 #include <cstring>
 #include <random>
 
-#include "Extended.h"
-#include "Tolerance.h"
-#include "TolerancePaths.h"
+#include "geometry/Extended.h"
+#include "geometry/Tolerance.h"
+#include "geometry/ToleranceImplementations.h"
 
 namespace {
 

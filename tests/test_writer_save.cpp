@@ -8,15 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "JwwGaibu.h"
-#include "MyFunc.h"
-#include "TextCodec.h"
+#include "exchange/JwwGaibu.h"
+#include "helpers/MyFunc.h"
+#include "text/TextCodec.h"
 
 #ifndef _WIN32
 #include <unistd.h>
 #endif
 
 #include "ScratchRoot.h"
+#include "text/TextFile.h"
 
 namespace fs = std::filesystem;
 

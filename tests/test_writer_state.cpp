@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "MyFunc.h"
+#include "helpers/MyFunc.h"
 #include "WrittenLines.h"
 
 namespace {

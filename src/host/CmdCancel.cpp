@@ -4,7 +4,7 @@
 #include "Commands.h"
 #include "ConsoleView.h"
 #include "HostArgs.h"
-#include "Unit1.h"
+#include "tool/Unit1.h"
 
 int CmdCancel(const std::vector<std::string>& args) {
     if (WantsHelp(args)) {

@@ -5,8 +5,8 @@
 
 #include "Commands.h"
 #include "HostArgs.h"
-#include "Reemit.h"
-#include "TextCodec.h"
+#include "exchange/JwwReemitFile.h"
+#include "text/TextCodec.h"
 
 int CmdReemit(const std::vector<std::string>& args) {
     if (WantsHelp(args)) {

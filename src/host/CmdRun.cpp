@@ -7,11 +7,11 @@
 #include "Commands.h"
 #include "ConsoleView.h"
 #include "HostArgs.h"
-#include "JwwGaibu.h"
-#include "MyFunc.h"
-#include "SvgPicture.h"
-#include "TextCodec.h"
-#include "Unit1.h"
+#include "exchange/JwwGaibu.h"
+#include "helpers/MyFunc.h"
+#include "preview/SvgPicture.h"
+#include "text/TextCodec.h"
+#include "tool/Unit1.h"
 
 namespace {
 struct RunOptions {

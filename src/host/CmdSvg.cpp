@@ -4,9 +4,9 @@
 
 #include "Commands.h"
 #include "HostArgs.h"
-#include "JwwGaibu.h"
-#include "SvgPicture.h"
-#include "TextCodec.h"
+#include "exchange/JwwGaibu.h"
+#include "preview/SvgPicture.h"
+#include "text/TextCodec.h"
 
 int CmdSvg(const std::vector<std::string>& args) {
     if (WantsHelp(args)) {

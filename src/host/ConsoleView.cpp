@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "TextCodec.h"
+#include "text/TextCodec.h"
 
 void ConsoleView::RepaintStatus(const std::u16string&) {}
 

@@ -5,8 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "MyFunc.h"
-#include "TextCodec.h"
+#include "helpers/MyFunc.h"
+#include "text/TextCodec.h"
+#include "text/TextFile.h"
 
 const char* const kUsage =
     R"(m716-host - runs the m716 dialog without a screen, as Jw_cad would.

@@ -2,7 +2,7 @@
 // answers the model's calls. No decisions are made here.
 #pragma once
 
-#include "Unit1.h"
+#include "tool/Unit1.h"
 
 #include "WinHeaders.h"
 

@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-#include "TextCodec.h"
+#include "text/TextCodec.h"
 
 std::u16string FuzzScratchFolder() {
     static const std::u16string folder = [] {

@@ -6,7 +6,8 @@
 
 #include "Commands.h"
 #include "FuzzScratch.h"
-#include "TextCodec.h"
+#include "text/TextCodec.h"
+#include "text/TextFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::u16string path = FuzzScratchFile(u"JWC_TEMP.TXT", data, size);

@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "MyFunc.h"
+#include "helpers/MyFunc.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::u16string text;

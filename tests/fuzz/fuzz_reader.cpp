@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "FuzzScratch.h"
-#include "JwwGaibu.h"
+#include "exchange/JwwGaibu.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::u16string path = FuzzScratchFile(u"JWC_TEMP.TXT", data, size);

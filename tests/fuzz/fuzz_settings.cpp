@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "FuzzScratch.h"
-#include "Unit1.h"
+#include "tool/Unit1.h"
 
 namespace {
 struct NullView : TForm1View {

@@ -1,0 +1,353 @@
+// The only conversions between numbers and text. Their syntax and format are
+// part of the exchange and settings files, so nothing here depends on the
+// locale: std::from_chars / std::to_chars only.
+#include "helpers/MyFunc.h"
+
+#include <algorithm>
+#include <bit>
+#include <cfloat>
+#include <charconv>
+#include <cstdint>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <system_error>
+
+namespace {
+
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+int HexValue(char16_t c) {
+    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+    return -1;
+}
+
+std::u16string Widen(const char* b, const char* e) { return std::u16string(b, e); }
+
+// First 16 significant decimal digits of a > 0 (finite), cut (not rounded)
+// from its exact binary value, and E with a == 0.d1d2... x 10^E.
+struct Digits16 {
+    char d[16];
+    int exp10;
+};
+
+// Exact expansion: a double M x 2^-k has exactly k decimals, so the fixed
+// format with k digits involves no rounding at all.
+Digits16 ExactDigits(double a) {
+    int e2 = 0;
+    double f = std::frexp(a, &e2);  // a = f x 2^e2, 0.5 <= f < 1
+    auto mant = static_cast<uint64_t>(std::ldexp(f, 53));
+    int tz = 0;
+    while ((mant & 1u) == 0) {
+        mant >>= 1;
+        ++tz;
+    }
+    int k = 53 - e2 - tz;
+    if (k < 0) k = 0;
+    char buf[1500];  // 309 integer digits + "." + 1074 decimals at most
+    auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, k);
+    const char* end = r.ptr;
+    const char* dot = std::find(static_cast<const char*>(buf), end, '.');
+    const char* p = buf;
+    while (*p == '0' || *p == '.') ++p;  // a > 0: a non-zero digit follows
+    Digits16 out{};
+    out.exp10 = p < dot ? static_cast<int>(dot - p) : -static_cast<int>(p - dot - 1);
+    int n = 0;
+    for (; p != end && n < 16; ++p)
+        if (*p != '.') out.d[n++] = *p;
+    for (; n < 16; ++n) out.d[n] = '0';
+    return out;
+}
+
+// 64 x 64 -> 128-bit product.
+void Mul64(uint64_t a, uint64_t b, uint64_t& hi, uint64_t& lo) {
+#ifdef __SIZEOF_INT128__
+    __extension__ typedef unsigned __int128 U128;
+    const U128 p = static_cast<U128>(a) * b;
+    hi = static_cast<uint64_t>(p >> 64);
+    lo = static_cast<uint64_t>(p);
+#else
+    const uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32, b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
+    const uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+    const uint64_t mid = (p00 >> 32) + (p01 & 0xFFFFFFFFu) + (p10 & 0xFFFFFFFFu);
+    lo = (mid << 32) | (p00 & 0xFFFFFFFFu);
+    hi = p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32);
+#endif
+}
+
+constexpr uint64_t kPow10[20] = {1u,
+                                 10u,
+                                 100u,
+                                 1000u,
+                                 10000u,
+                                 100000u,
+                                 1000000u,
+                                 10000000u,
+                                 100000000u,
+                                 1000000000u,
+                                 10000000000u,
+                                 100000000000u,
+                                 1000000000000u,
+                                 10000000000000u,
+                                 100000000000000u,
+                                 1000000000000000u,
+                                 10000000000000000u,
+                                 100000000000000000u,
+                                 1000000000000000000u,
+                                 10000000000000000000u};
+
+// Most coordinates (about 1e-4 to 4e15) in integers: with a = M x 2^-s,
+// floor(M x 10^k / 2^s) is exactly the value cut to 16 or 17 digits.
+bool SmallDigits(double a, Digits16& out) {
+    // a = mant x 2^(e2 - 53) with a 53-bit mant, read from the bits (as
+    // frexp and ldexp would give it, without their calls).
+    const auto bits = std::bit_cast<uint64_t>(a);
+    const int biased = static_cast<int>(bits >> 52) & 0x7FF;
+    if (biased == 0) return false;  // subnormal
+    const int e2 = biased - 1022;
+    if (e2 > 52 || e2 < -12) return false;
+    const uint64_t mant = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+    const int shift = 53 - e2;  // a = mant / 2^shift, 1 <= shift <= 65
+    // 10^(est-1) <= a for est = floor((e2 - 1) log10 2) + 1.
+    const int est = ((e2 - 1) * 78913 >> 18) + 1;
+    const int k = 16 - est;
+    if (k < 0 || k > 19) return false;
+    uint64_t hi, lo;
+    Mul64(mant, kPow10[k], hi, lo);
+    uint64_t n;
+    if (shift >= 128) return false;
+    if (shift >= 64) {
+        n = hi >> (shift - 64);
+    } else {
+        n = (lo >> shift) | (hi << (64 - shift));
+        if (shift > 0 && (hi >> shift) != 0) return false;
+    }
+    int exp10 = est;
+    if (n >= kPow10[16]) {
+        n /= 10;
+        ++exp10;
+    }
+    if (n < kPow10[15] || n >= kPow10[16]) return false;
+    char buf[20];
+    std::to_chars(buf, buf + sizeof buf, n);
+    std::memcpy(out.d, buf, 16);
+    out.exp10 = exp10;
+    return true;
+}
+
+Digits16 FirstDigits(double a) {
+    // 25 correctly rounded digits: digits 1..16 equal the cut exact ones
+    // unless the rounding carried into them, which leaves digits 17..25 all
+    // '0'. Then (and for values that really end there) take the exact path.
+    Digits16 small;
+    if (SmallDigits(a, small)) return small;
+    char buf[48];
+    auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 24);
+    // buf: d '.' 24 digits 'e' sign exponent
+    bool tailZero = true;
+    for (int i = 17; i <= 25; ++i)
+        if (buf[i] != '0') {
+            tailZero = false;
+            break;
+        }
+    if (tailZero) return ExactDigits(a);
+    Digits16 out{};
+    out.d[0] = buf[0];
+    std::memcpy(out.d + 1, buf + 2, 15);
+    int e10 = 0;
+    const char* ep = buf + 27;  // after 'e'
+    bool neg = *ep == '-';
+    ++ep;
+    std::from_chars(ep, r.ptr, e10);
+    out.exp10 = (neg ? -e10 : e10) + 1;
+    return out;
+}
+
+}  // namespace
+
+int32_t StrToI(const std::u16string& s) {
+    const size_t n = s.size();
+    size_t i = 0;
+    while (i < n && s[i] == u' ') ++i;
+    bool neg = false;
+    if (i < n && (s[i] == u'+' || s[i] == u'-')) {
+        neg = s[i] == u'-';
+        ++i;
+    }
+    if (i == n) return 0;
+    bool hex = false;
+    if (s[i] == u'$' || s[i] == u'x' || s[i] == u'X') {
+        hex = true;
+        ++i;
+    } else if (s[i] == u'0' && i + 1 < n && (s[i + 1] == u'x' || s[i + 1] == u'X')) {
+        hex = true;
+        i += 2;
+    }
+    if (i == n) return 0;
+    if (hex) {
+        uint32_t v = 0;
+        int significant = 0;
+        for (; i < n; ++i) {
+            int d = HexValue(s[i]);
+            if (d < 0) return 0;
+            if ((significant > 0 || d != 0) && ++significant > 8) return 0;
+            v = v * 16u + static_cast<uint32_t>(d);
+        }
+        if (neg) v = 0u - v;
+        return static_cast<int32_t>(v);  // the digits are a 32-bit pattern
+    }
+    const uint64_t limit = neg ? 2147483648u : 2147483647u;
+    uint64_t v = 0;
+    for (; i < n; ++i) {
+        if (!IsDigit(s[i])) return 0;
+        v = v * 10u + static_cast<uint64_t>(s[i] - u'0');
+        if (v > limit) return 0;
+    }
+    return static_cast<int32_t>(neg ? -static_cast<int64_t>(v) : static_cast<int64_t>(v));
+}
+
+std::u16string IToStr(int32_t v) {
+    char buf[16];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return Widen(buf, r.ptr);
+}
+
+double StrToF(const std::u16string& s) {
+    const size_t n = s.size();
+    size_t i = 0;
+    while (i < n && s[i] == u' ') ++i;
+    bool neg = false;
+    if (i < n && (s[i] == u'+' || s[i] == u'-')) {
+        neg = s[i] == u'-';
+        ++i;
+    }
+    const size_t start = i;
+    // For the short path below: the significant digits as an integer and
+    // the power of ten that scales them, while there are at most 15.
+    size_t mantissaDigits = 0, significant = 0;
+    uint64_t m = 0;
+    int64_t scale = 0;
+    auto digit = [&](char16_t c, bool fraction) {
+        ++mantissaDigits;
+        const bool leadingZero = m == 0 && c == u'0';
+        if (!leadingZero && ++significant > 15) return;
+        if (!leadingZero) m = m * 10 + static_cast<uint64_t>(c - u'0');
+        if (fraction) --scale;
+    };
+    while (i < n && IsDigit(s[i])) digit(s[i++], false);
+    if (i < n && s[i] == u'.') {
+        ++i;
+        while (i < n && IsDigit(s[i])) digit(s[i++], true);
+    }
+    if (i < n && (s[i] == u'e' || s[i] == u'E')) {
+        ++i;
+        bool expNeg = false;
+        if (i < n && (s[i] == u'+' || s[i] == u'-')) expNeg = s[i++] == u'-';
+        size_t expDigits = 0;
+        int64_t e = 0;
+        for (; i < n && IsDigit(s[i]); ++i, ++expDigits) e = std::min<int64_t>(e * 10 + (s[i] - u'0'), 100000);
+        if (expDigits == 0) return 0;
+        scale += expNeg ? -e : e;
+    }
+    if (i != n || mantissaDigits == 0) return 0;  // also "", a sign alone, "."
+
+#if FLT_EVAL_METHOD == 0
+    // Up to 15 digits and 10^22 both are exact doubles, so one product or
+    // quotient is the correctly rounded value, as from_chars would give.
+    static constexpr double kExact10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (significant <= 15 && scale >= -22 && scale <= 22) {
+        const double v = static_cast<double>(m);
+        const double r = scale >= 0 ? v * kExact10[scale] : v / kExact10[-scale];
+        return neg ? -r : r;
+    }
+#endif
+
+    // Only ASCII has passed the checks above.
+    char small[64];
+    std::string large;
+    const size_t len = n - start;
+    char* buf = small;
+    if (len > sizeof small) {
+        large.resize(len);
+        buf = large.data();
+    }
+    for (size_t j = 0; j < len; ++j) buf[j] = static_cast<char>(s[start + j]);
+    double v = 0;
+    auto r = std::from_chars(buf, buf + len, v, std::chars_format::general);
+    // Beyond the double range is invalid (no infinity enters the store);
+    // an underflow reads as 0.
+    if (r.ec != std::errc() || r.ptr != buf + len || !std::isfinite(v)) return 0;
+    return neg ? -v : v;
+}
+
+void AppendFToStr(std::u16string& out, double v) {
+    if (std::isnan(v)) {
+        out += u"NAN";
+        return;
+    }
+    if (std::isinf(v)) {
+        out += v < 0 ? u"-INF" : u"INF";
+        return;
+    }
+    if (v == 0) {
+        out.push_back(u'0');
+        return;
+    }
+    const bool neg = std::signbit(v);
+    Digits16 g = FirstDigits(std::fabs(v));
+
+    // 15 digits, the 15th raised when the 16th is 5 or more.
+    char d[15];
+    std::memcpy(d, g.d, 15);
+    int E = g.exp10;
+    if (g.d[15] >= '5') {
+        int j = 14;
+        while (j >= 0 && d[j] == '9') d[j--] = '0';
+        if (j >= 0) {
+            ++d[j];
+        } else {
+            d[0] = '1';
+            ++E;
+        }
+    }
+    int nd = 15;
+    while (nd > 1 && d[nd - 1] == '0') --nd;
+
+    char buf[40];
+    int o = 0;
+    if (neg) buf[o++] = '-';
+    if (E >= -3 && E <= 15) {
+        if (E > 0) {
+            for (int j = 0; j < E; ++j) buf[o++] = j < nd ? d[j] : '0';
+            if (nd > E) {
+                buf[o++] = '.';
+                for (int j = E; j < nd; ++j) buf[o++] = d[j];
+            }
+        } else {
+            buf[o++] = '0';
+            buf[o++] = '.';
+            for (int j = 0; j < -E; ++j) buf[o++] = '0';
+            for (int j = 0; j < nd; ++j) buf[o++] = d[j];
+        }
+    } else {
+        buf[o++] = d[0];
+        if (nd > 1) {
+            buf[o++] = '.';
+            for (int j = 1; j < nd; ++j) buf[o++] = d[j];
+        }
+        buf[o++] = 'E';
+        auto r = std::to_chars(buf + o, buf + sizeof buf, E - 1);
+        o = static_cast<int>(r.ptr - buf);
+    }
+    out.append(buf, buf + o);
+}
+
+std::u16string FToStr(double v) {
+    std::u16string s;
+    AppendFToStr(s, v);
+    return s;
+}

@@ -1,0 +1,136 @@
+// The dialog's life: show, confirm, cancel and close.
+#include "tool/Unit1.h"
+
+#include <cmath>
+#include <utility>
+
+#include "text/TextCodec.h"
+#include "text/TextFile.h"
+
+const std::u16string kAppTitle = u"m716－線分交点に矩形を作図";
+
+namespace {
+#ifdef _WIN32
+constexpr char16_t kSeparators[] = u"\\/:";
+#else
+constexpr char16_t kSeparators[] = u"/";
+#endif
+
+// The folder part of a path, with its trailing separator.
+std::u16string FolderOf(const std::u16string& path) {
+    size_t p = path.find_last_of(kSeparators);
+    return p == std::u16string::npos ? std::u16string() : path.substr(0, p + 1);
+}
+
+// The path with its extension replaced (or added when it has none).
+std::u16string ChangeExt(const std::u16string& path, const std::u16string& ext) {
+    size_t sep = path.find_last_of(kSeparators);
+    size_t start = sep == std::u16string::npos ? 0 : sep + 1;
+    size_t dot = path.find_last_of(u'.');
+    if (dot == std::u16string::npos || dot < start) return path + ext;
+    return path.substr(0, dot) + ext;
+}
+}  // namespace
+
+TForm1::TForm1(std::u16string exePath, TForm1View& view)
+    : exePath_(std::move(exePath)), view_(view) {
+    // The unit and reference lists are fixed at design time, first entry
+    // selected.
+    ComboBox3.Items = UnitEntries();
+    ComboBox3.ItemIndex = 0;
+    ComboBox4.Items = UnitEntries();
+    ComboBox4.ItemIndex = 0;
+    ComboBox5.Items = RefEntries();
+    ComboBox5.ItemIndex = 0;
+    LabelM = u"LabelM";
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::SetStatus(const std::u16string& text) {
+    LabelM = text;
+    view_.RepaintStatus(LabelM);
+}
+
+void TForm1::FormShow() {
+    ExeFolder = FolderOf(exePath_);
+    DatFile = ChangeExt(exePath_, u".dat");
+    OpenDatFile();
+    view_.MoveWindow(Fmx, Fmy);
+    LabelM.clear();
+    OKflag = false;
+
+    JG = std::make_unique<TJGdata>();
+    TempFileReadError.clear();
+    JG->OpenTempFile(ExeFolder + u"JWC_TEMP.TXT", &TempFileReadError);
+    JG->S_Init();
+
+    ComboBox1.ItemIndex = -1;
+    ComboBox1.Items = ColorEntries();
+    ComboBox1.Select(col);
+    ComboBox2.Items = LtypeEntries();
+    ComboBox2.Select(ltp);
+
+    Edit1 = IToStr(wid);
+    Edit2 = FToStr(sx);
+    Edit3 = FToStr(sy);
+    Edit4 = FToStr(an);
+
+    // Only the lists show the normalised values; the fields keep theirs.
+    ComboBox3.Select(un1 == 1 ? 1 : 0);
+    ComboBox4.Select(un2 == 1 ? 1 : 0);
+    ComboBox5.Select(kt >= 0 && kt <= 8 ? kt : 0);
+
+    SetStatus(u"線分：" + IToStr(JG->EntLineN));
+}
+
+void TForm1::Button1Click() {
+    col = ComboBox1.ItemIndex;
+    ltp = ComboBox2.ItemIndex;
+    wid = StrToI(Edit1);
+    // The limit is 1e-10 held with a 64-bit mantissa, a little below the
+    // double 1e-10: so the double 1e-10 itself passes. A size that the
+    // scale makes infinite would write no number the host can read.
+    if (!AcceptSize(sx, Edit2, ComboBox3.ItemIndex)) {
+        view_.ShowMessage(u"横幅の値を入力して下さい");
+        view_.FocusEdit(2);
+        return;
+    }
+    if (!AcceptSize(sy, Edit3, ComboBox4.ItemIndex)) {
+        view_.ShowMessage(u"縦高の値を入力して下さい");
+        view_.FocusEdit(3);
+        return;
+    }
+    an = StrToF(Edit4);
+    un1 = ComboBox3.ItemIndex;
+    un2 = ComboBox4.ItemIndex;
+    kt = ComboBox5.ItemIndex;
+    OKflag = true;
+    view_.CloseForm();
+}
+
+bool TForm1::AcceptSize(double& size, const std::u16string& text, int32_t unit) const {
+    size = StrToF(text);
+    return size >= 1e-10 && std::isfinite(JobSize(size, unit));
+}
+
+void TForm1::Button2Click() {
+    OKflag = false;
+    view_.CloseForm();
+}
+
+void TForm1::FormClose() {
+    if (OKflag && JG) {
+        RunGaibuProc();
+        // A run that drew nothing changes nothing else either.
+        if (!TempFileError) {
+            view_.GetWindowPos(Fmx, Fmy);
+            SaveDatFile();
+        }
+    }
+    JG.reset();
+}
+
+std::u16string TForm1::TempFileErrorText() const {
+    return u"JWC_TEMP.TXT を書き込めませんでした。\n" + SystemReason(TempFileError);
+}

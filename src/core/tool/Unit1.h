@@ -1,0 +1,121 @@
+// The tool's one dialog as a model: its fields, lists, edit texts and
+// operations. Whatever needs a screen goes through TForm1View, which the
+// Win32 window and the command line implement.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "exchange/JwwGaibu.h"
+#include "helpers/MyFunc.h"
+#include "crossings/PointIndex.h"
+
+// The application title and window caption.
+extern const std::u16string kAppTitle;
+
+class TForm1View {
+public:
+    virtual ~TForm1View() = default;
+    // Draw the status label now, without returning to the message loop.
+    virtual void RepaintStatus(const std::u16string& text) = 0;
+    // A plain message box captioned with the application title, one OK button.
+    virtual void ShowMessage(const std::u16string& text) = 0;
+    // Edit fields are numbered as in the layout: 1 line width, 2 width,
+    // 3 height, 4 angle.
+    virtual void FocusEdit(int edit) = 0;
+    virtual void MoveWindow(int32_t left, int32_t top) = 0;
+    virtual void GetWindowPos(int32_t& left, int32_t& top) = 0;
+    // Closes the form; the front end then calls FormClose.
+    virtual void CloseForm() = 0;
+};
+
+// A drop-down list: its entries and its selection (-1 for none).
+struct TComboModel {
+    std::vector<std::u16string> Items;
+    int32_t ItemIndex = -1;
+    // Selecting outside the list leaves it without a selection.
+    void Select(int32_t index);
+};
+
+class TForm1 {
+public:
+    // `exePath` is the full path of the running executable: ExeFolder and
+    // DatFile derive from it.
+    TForm1(std::u16string exePath, TForm1View& view);
+    ~TForm1();
+
+    // ---- the controls, as the user sees them ------------------------------------
+    TComboModel ComboBox1;  // line colour, 266 entries
+    TComboModel ComboBox2;  // line type, 51 entries
+    TComboModel ComboBox3;  // width unit
+    TComboModel ComboBox4;  // height unit
+    TComboModel ComboBox5;  // reference point, 10 entries
+    std::u16string Edit1;   // line width
+    std::u16string Edit2;   // width
+    std::u16string Edit3;   // height
+    std::u16string Edit4;   // angle
+    std::u16string LabelM;  // status label
+    static const std::vector<std::u16string>& MemoLines();
+    static const std::vector<std::u16string>& ColorEntries();
+    static const std::vector<std::u16string>& LtypeEntries();
+    static const std::vector<std::u16string>& UnitEntries();
+    static const std::vector<std::u16string>& RefEntries();
+
+    // ---- the program's fields, in their declared order --------------------------
+    std::u16string DatFile;
+    bool OKflag = false;
+    int32_t Fmx = 0;
+    int32_t Fmy = 0;
+    int32_t col = 0;
+    int32_t ltp = 0;
+    int32_t wid = 0;
+    int32_t un1 = 0;
+    int32_t un2 = 0;
+    int32_t kt = 0;
+    double sx = 0.0;
+    double sy = 0.0;
+    double an = 0.0;
+    std::vector<T1pField> pnt;
+    int32_t pnn = 0;
+    std::unique_ptr<TJGdata> JG;
+
+    std::u16string ExeFolder;  // with its trailing separator
+
+    // Why FormShow could not read the exchange file (the dialog then shows
+    // no segments); empty when it was read.
+    std::error_code TempFileReadError;
+    // What the last confirmed close could not write, with the system's
+    // reason; empty when it wrote everything. After a failed exchange file
+    // the settings are left as they were.
+    std::error_code TempFileError;
+    std::error_code DatFileError;
+    // The message that tells the user the exchange file was not written.
+    std::u16string TempFileErrorText() const;
+
+    // ---- operations ---------------------------------------------------------------
+    void FormShow();
+    void Button1Click();  // confirm
+    void Button2Click();  // cancel
+    void FormClose();
+    void RunGaibuProc();
+    void OpenDatFile();
+    void SaveDatFile();
+
+private:
+    void PutRect(double x, double y);
+    // A width or height in the unit of the exchange file's coordinates.
+    double JobSize(double size, int32_t unit) const;
+    bool AcceptSize(double& size, const std::u16string& text, int32_t unit) const;
+    void SetStatus(const std::u16string& text);
+
+    std::u16string exePath_;
+    TForm1View& view_;
+    // The job's width and height in the unit of the coordinates; sx and sy
+    // keep what the user confirmed.
+    double jobW_ = 0.0;
+    double jobH_ = 0.0;
+    TPointIndex pntIndex_;  // beside pnt: finds a drawn point without scanning the list
+};

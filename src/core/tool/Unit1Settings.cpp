@@ -1,0 +1,54 @@
+// The settings file beside the executable: eleven lines, one value each.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "text/TextCodec.h"
+#include "tool/Unit1.h"
+#include "text/TextFile.h"
+
+void TForm1::OpenDatFile() {
+    Fmx = 50;
+    Fmy = 50;
+    col = 0;
+    ltp = 0;
+    wid = 0;
+    sx = 10.0;
+    sy = 10.0;
+    an = 0.0;
+    un1 = 0;
+    un2 = 0;
+    kt = 0;
+
+    if (!FileExistsS(DatFile)) return;
+    std::string bytes;
+    if (!ReadFileBytes(DatFile, bytes)) return;
+    const std::vector<std::u16string> lines = DecodeText(bytes).lines;
+
+    // A line that is not a number sets its field to 0; missing lines keep
+    // the defaults.
+    const size_t n = lines.size();
+    if (n > 0) Fmx = StrToI(lines[0]);
+    if (n > 1) Fmy = StrToI(lines[1]);
+    if (n > 2) col = StrToI(lines[2]);
+    if (n > 3) ltp = StrToI(lines[3]);
+    if (n > 4) wid = StrToI(lines[4]);
+    if (n > 5) sx = std::fabs(StrToF(lines[5]));
+    if (n > 6) sy = std::fabs(StrToF(lines[6]));
+    if (n > 7) an = StrToF(lines[7]);
+    if (n > 8) un1 = StrToI(lines[8]);
+    if (n > 9) un2 = StrToI(lines[9]);
+    if (n > 10) kt = StrToI(lines[10]);
+}
+
+void TForm1::SaveDatFile() {
+    const std::vector<std::u16string> lines{
+        IToStr(Fmx), IToStr(Fmy), IToStr(col), IToStr(ltp), IToStr(wid), FToStr(sx),
+        FToStr(sy),  FToStr(an),  IToStr(un1), IToStr(un2), IToStr(kt)};
+    // Settings that cannot be replaced are removed, not kept stale: the next
+    // start then runs with the defaults.
+    DatFileError.clear();
+    if (!ReplaceFileAtomically(DatFile, EncodeLines(lines, true), &DatFileError)) {
+        if (FileExistsS(DatFile)) DeleteFileS(DatFile);
+    }
+}
