@@ -1,6 +1,8 @@
 // Pending-attribute setters: they change what the next added figures carry
 // and write nothing; the writer's force flags are left alone.
 #include "exchange/JwwGaibu.h"
+#include "exchange/JwwValueRules.h"
+#include "helpers/MyFunc.h"
 
 void TJGdata::A_LGrp(int32_t lgrp) { w_LGrp = lgrp; }
 
@@ -24,12 +26,10 @@ void TJGdata::A_PCol(int32_t col, int32_t mode) {
 }
 
 void TJGdata::A_Wid(int32_t wid) {
-    if (wid == -1) wid = CurWid;
-    if (wid < 0 || wid > 30000) wid = 0;
-    w_Wid = wid;
+    w_Wid = LineWidthValue(*this, wid);
 }
 
-void TJGdata::A_Mbs(int32_t mbs) { w_Mbs = (mbs < 0 || mbs > 8) ? 0 : mbs; }
+void TJGdata::A_Mbs(int32_t mbs) { w_Mbs = TextBaseValue(mbs); }
 
 void TJGdata::A_Attr(int32_t att) {
     int32_t bits = att & (1 | 2 | 4 | 16);
@@ -39,15 +39,7 @@ void TJGdata::A_Attr(int32_t att) {
 
 void TJGdata::A_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode) {
     if (mode == 1) col = GetColorItems(col);
-    if (mjs < 0 || mjs > 10) {
-        mjs = CurMjs;
-        if (CurMjs == 0) {
-            mw = CurMjsW;
-            mh = CurMjsH;
-            md = CurMjsD;
-            col = CurMjsC;
-        }
-    }
+    TextKindFallback(*this, mjs, mw, mh, md, col);
     // Sizes are kept for kinds 1..10 too, although texts of those kinds
     // take theirs from Mojisyu.
     w_MjsW = mw;
@@ -63,7 +55,7 @@ void TJGdata::A_Font(const std::u16string& fnt) {
 }
 
 void TJGdata::A_SCol(int32_t col) {
-    if (col < 0 || col > 16777215) col = 0;
+    col = SolidColourValue(col);
     w_SlCol = col;
     // The display table knows host colour numbers only, so a packed value
     // mostly shows as 0 here; A_SColRGB gives the packed value itself.
@@ -71,9 +63,6 @@ void TJGdata::A_SCol(int32_t col) {
 }
 
 void TJGdata::A_SColRGB(int32_t r, int32_t g, int32_t b) {
-    if (r < 0 || r > 255) r = 0;
-    if (g < 0 || g > 255) g = 0;
-    if (b < 0 || b > 255) b = 0;
-    w_SlCol = r + 256 * g + 65536 * b;
+    w_SlCol = MakeRGB(RgbComponent(r), RgbComponent(g), RgbComponent(b));
     aSCol = w_SlCol;
 }

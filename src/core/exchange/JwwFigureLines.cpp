@@ -1,10 +1,8 @@
-// Segments, curves, points, marks, circles and arcs.
+// Segments and curves.
 #include <algorithm>
-#include <utility>
-
-#include "exchange/JwwCommandText.h"
-#include "exchange/JwwFigurePoints.h"
+#include "geometry/FigureTolerance.h"
 #include "exchange/JwwGaibu.h"
+#include "helpers/MyFunc.h"
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
     if (!AllFinite(x1, y1, x2, y2) || PointsCoincide(x1, y1, x2, y2)) return;
@@ -50,28 +48,4 @@ void TJGdata::S_PLine() {
 void TJGdata::S_PLineReset() {
     t_PLineN = 0;
     t_PLine = {};
-}
-
-void TJGdata::S_Ten(double x, double y) {
-    if (!AllFinite(x, y)) return;
-    SendMem(Fields(u"pt", x, y));
-}
-
-void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) {
-    if (!AllFinite(x, y, bai, ang)) return;
-    if (cod < -7 || cod > 11) cod = -3;
-    if (VanishesTol10(bai)) bai = 1.0;
-    std::u16string line = Fields(u"pt", x, y, bai, ang);
-    AppendInt(line, cod);
-    SendMem(std::move(line));
-}
-
-void TJGdata::S_Circle(double x, double y, double r) {
-    if (!AllFinite(x, y, r) || AtMostTol10(r)) return;
-    SendMem(Fields(u"ci", x, y, r));
-}
-
-void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) {
-    if (!AllFinite(x, y, r, sa, ea, h, ka) || AtMostTol10(r) || VanishesTol10(h)) return;
-    SendMem(Fields(u"ci", x, y, r, sa, ea, h, ka));
 }

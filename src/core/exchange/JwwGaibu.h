@@ -153,6 +153,14 @@ public:
         return e;
     }
 
+    // The adders' explicit-attribute forms: `at` replaces the attributes of
+    // the figure just added, whatever the kind's own colour rule gave, when
+    // the count grew past `before`.
+    template <class T>
+    static void StampAdded(std::vector<T>& arr, int32_t before, int32_t count, const TJwwEntAttr& at) {
+        if (count > before) arr[static_cast<size_t>(count) - 1].att = at;
+    }
+
     // ---- reader (JwwReader*.cpp) ----------------------------------------------------------
     // True when the file was read; otherwise the system's reason goes to
     // `why` when given.

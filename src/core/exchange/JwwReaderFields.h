@@ -16,6 +16,9 @@ struct TJwwFields {
     int32_t n = 0;
 };
 
+// Field k of the line (k below n).
+inline const std::u16string& F(const TJwwFields& fl, int32_t k) { return fl.f[static_cast<size_t>(k)]; }
+
 // Head: blanks and tabs separate (runs like one), a double quote is dropped
 // and starts the tail, '=' is kept and starts the tail, other control
 // characters are dropped. Tail: everything but control characters joins the
@@ -24,14 +27,17 @@ struct TJwwFields {
 //   SplitFields(u"  1\t2  3 ", fl)  ->  n 4: "1", "2", "3", ""
 void SplitFields(const std::u16string& line, TJwwFields& fl);
 
-// Rules 1 to 32: file name, header, layer, attribute, mode and indicated
-// point records. False when none of them takes the line.
+// The records that set drawing state and pending attributes: file name,
+// header ("h..."), layer, colour, type, width, text settings, attribute
+// bits ("z1".."z5"), the curve and dimension modes and the indicated points.
+// False when none of them takes the line.
 bool ReadStateRecord(TJGdata& g, const TJwwFields& fl);
 
-// Rules 33 to 45: the figure records other than the segment. False when none
-// of them takes the line.
+// The figure records other than the segment: "pt", "ci", texts ("ch" and
+// its kinds), solids ("sl", "sc", "se", "so", "sg") and block insertions
+// ("BL"). False when none of them takes the line.
 bool ReadFigureRecord(TJGdata& g, const TJwwFields& fl);
 
-// Rule 46: a line of four fields is a segment, or the dimension line in
-// dimension mode.
+// What no keyword took: a line of four fields is a segment, or the
+// dimension line in dimension mode.
 void ReadSegmentRecord(TJGdata& g, const TJwwFields& fl);

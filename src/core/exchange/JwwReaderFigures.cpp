@@ -1,4 +1,5 @@
-// Rules 33 to 46 of the exchange-file reader: every record that adds a figure.
+// The exchange-file records that add a figure, the keyword-less segment
+// included.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -8,13 +9,13 @@
 
 #include "exchange/JwwGaibu.h"
 #include "exchange/JwwReaderFields.h"
+#include "exchange/JwwTextKinds.h"
 #include "helpers/MyFunc.h"
 
 namespace {
 using std::u16string;
 using std::u16string_view;
 
-const u16string& F(const TJwwFields& fl, int32_t k) { return fl.f[static_cast<size_t>(k)]; }
 double D(const TJwwFields& fl, int32_t k) { return StrToF(F(fl, k)); }
 
 // The "z" bits and the "hhp" number belong to one figure only.
@@ -85,28 +86,9 @@ void ReadRoundSolid(TJGdata& g, int32_t kind, std::vector<T>& arr, int32_t& coun
 void FillText(const TJGdata& g, TJwwEntText& t, int32_t no, const TJwwFields& fl) {
     g.SetEntAttr(t.att);
     t.no = no;
-    t.cc = g.w_Mbs;
-    t.cn = g.w_Mjs;
-    if (t.cn >= 1 && t.cn <= 10) {
-        const TJwwMojisyu& m = g.Mojisyu[static_cast<size_t>(t.cn)];
-        t.mw = m.MjsW, t.mh = m.MjsH, t.md = m.MjsD;
-        t.att.Col = m.MjsC;
-    } else {
-        t.mw = g.w_MjsW, t.mh = g.w_MjsH, t.md = g.w_MjsD;
-        t.att.Col = g.w_MjsC;
-    }
+    FillTextKind(g, t);
     t.x1 = D(fl, 1), t.y1 = D(fl, 2), t.x2 = D(fl, 3), t.y2 = D(fl, 4);
-    t.fo = g.w_Font;
     t.st = F(fl, 5);
-}
-
-// Text keyword code, -1 for none.
-int32_t TextCode(const u16string& f0) {
-    static constexpr u16string_view kCodes[] = {u"ch", u"cv", u"cs", u"cr", u"co",
-                                                u"cp", u"ct", u"ck", u"cz", u"c2"};
-    for (int32_t k = 0; k < 10; ++k)
-        if (f0 == kCodes[k]) return k;
-    return -1;
 }
 
 void ReadText(TJGdata& g, int32_t no, const TJwwFields& fl) {
@@ -138,7 +120,7 @@ bool AddFigure(TJGdata& g, const TJwwFields& fl) {
                 e.sa = D(fl, 4), e.ea = D(fl, 5), e.he = D(fl, 6), e.ka = D(fl, 7);
                 return true;
             }
-            const int32_t no = n >= 6 ? TextCode(f0) : -1;
+            const int32_t no = n >= 6 ? TextKindCode(f0) : -1;
             if (no < 0) return false;
             ReadText(g, no, fl);
             return true;

@@ -1,5 +1,5 @@
-// Rules 1 to 32 of the exchange-file reader: the records that set drawing
-// state and pending attributes instead of adding a figure.
+// The exchange-file records that set drawing state and pending attributes
+// instead of adding a figure.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,8 +13,6 @@
 namespace {
 using std::u16string;
 using std::u16string_view;
-
-const u16string& F(const TJwwFields& fl, int32_t k) { return fl.f[static_cast<size_t>(k)]; }
 
 bool Begins(const u16string& s, u16string_view head) { return s.starts_with(head); }
 

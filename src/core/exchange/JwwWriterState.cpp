@@ -5,6 +5,7 @@
 
 #include "exchange/JwwCommandText.h"
 #include "exchange/JwwGaibu.h"
+#include "exchange/JwwValueRules.h"
 #include "helpers/MyFunc.h"
 
 void TJGdata::S_LGrp(int32_t lgrp) {
@@ -41,8 +42,7 @@ void TJGdata::S_Ltp(int32_t ltp, int32_t mode) {
 
 void TJGdata::S_Wid(int32_t wid) {
     if (!WidF) return;  // the host has no width records: it would not understand "lw"
-    int32_t w = wid == -1 ? CurWid : wid;
-    if (w < 0 || w > 30000) w = 0;
+    const int32_t w = LineWidthValue(*this, wid);
     if (!w_FlgWid && w == w_Wid) return;
     SendMem(u"lw" + IToStr(w));
     w_Wid = w;
@@ -52,15 +52,7 @@ void TJGdata::S_Wid(int32_t wid) {
 void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode) {
     if (mode == 1) col = GetColorItems(col);
     int32_t kind = mjs;
-    if (kind < 0 || kind > 10) {
-        kind = CurMjs;
-        if (kind == 0) {
-            mw = CurMjsW;
-            mh = CurMjsH;
-            md = CurMjsD;
-            col = CurMjsC;
-        }
-    }
+    TextKindFallback(*this, kind, mw, mh, md, col);
     const bool changed = w_FlgMjs || kind != w_Mjs ||
                          (kind == 0 && (mw != w_MjsW || mh != w_MjsH || md != w_MjsD || col != w_MjsC));
     if (!changed) return;
@@ -83,7 +75,7 @@ void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, i
 }
 
 void TJGdata::S_Mbs(int32_t mbs) {
-    const int32_t b = (mbs < 0 || mbs > 8) ? 0 : mbs;
+    const int32_t b = TextBaseValue(mbs);
     if (!w_FlgMbs && b == w_Mbs) return;
     SendMem(u"cc" + IToStr(b));
     w_Mbs = b;
@@ -109,7 +101,7 @@ void TJGdata::S_PCol(int32_t col, int32_t mode) {
 // The solid colour rides on line colour 10, so it is sent again whenever
 // the line colour was last something else.
 void TJGdata::S_SCol(int32_t col) {
-    const int32_t v = (col < 0 || col > 16777215) ? 0 : col;
+    const int32_t v = SolidColourValue(col);
     if (!w_FlgCol && w_Col == 10 && !w_FlgSCol && v == w_SlCol) return;
     SendMem(u"lc10 " + IToStr(v));
     w_SlCol = v;
@@ -119,8 +111,7 @@ void TJGdata::S_SCol(int32_t col) {
 }
 
 void TJGdata::S_SColRGB(int32_t r, int32_t g, int32_t b) {
-    auto component = [](int32_t c) { return (c < 0 || c > 255) ? 0 : c; };
-    S_SCol(MakeRGB(component(r), component(g), component(b)));
+    S_SCol(MakeRGB(RgbComponent(r), RgbComponent(g), RgbComponent(b)));
 }
 
 // Attributes are not tracked: every call writes its lines. z4 and z5

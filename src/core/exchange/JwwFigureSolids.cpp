@@ -2,16 +2,8 @@
 #include <utility>
 
 #include "exchange/JwwCommandText.h"
-#include "exchange/JwwFigurePoints.h"
 #include "exchange/JwwGaibu.h"
-
-namespace {
-
-bool RingDegenerate(double r, double h, double ri) {
-    return AtMostTol10(r) || AtMostTol10(ri) || !BelowLessTol10(ri, r) || VanishesTol10(h);
-}
-
-}  // namespace
+#include "geometry/FigureTolerance.h"
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
     if (!AllFinite(x1, y1, x2, y2) || PointsCoincide(x1, y1, x2, y2)) return;
@@ -30,26 +22,19 @@ void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, do
 void TJGdata::S_Solid4(double x1, double y1, double x2, double y2,
                        double x3, double y3, double x4, double y4) {
     if (!AllFinite(x1, y1, x2, y2, x3, y3, x4, y4)) return;
-    if (PointsCoincide(x1, y1, x2, y2)) {
-        S_Solid3(x1, y1, x3, y3, x4, y4);
-    } else if (PointsCoincide(x1, y1, x3, y3)) {
-        return;
-    } else if (PointsCoincide(x1, y1, x4, y4)) {
-        S_Solid3(x1, y1, x2, y2, x3, y3);
-    } else if (PointsCoincide(x2, y2, x3, y3)) {
-        S_Solid3(x1, y1, x2, y2, x4, y4);
-    } else if (PointsCoincide(x2, y2, x4, y4)) {
-        return;
-    } else if (PointsCoincide(x3, y3, x4, y4)) {
-        S_Solid3(x1, y1, x2, y2, x3, y3);
-    } else {
+    const double x[4] = {x1, x2, x3, x4}, y[4] = {y1, y2, y3, y4};
+    const QuadReduction r = ReduceQuad(x, y);
+    if (r.corners == 3) {
+        const int* k = r.keep;
+        S_Solid3(x[k[0]], y[k[0]], x[k[1]], y[k[1]], x[k[2]], y[k[2]]);
+    } else if (r.corners == 4) {
         SendMem(Fields(u"sl", x1, y1, x2, y2, x3, y3, x4, y4));
     }
 }
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
                        int32_t cod) {
-    if (!AllFinite(x, y, r, h, ka, sa, da) || AtMostTol10(r) || VanishesTol10(h)) return;
+    if (!AllFinite(x, y, r, h, ka, sa, da) || CircleVanishes(r, h)) return;
     if (cod != -1 && cod != 0 && cod != 5 && cod != 100) return;
     std::u16string line = Fields(u"sc", x, y, r, h, ka, sa, da);
     AppendInt(line, cod);
@@ -58,7 +43,7 @@ void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                        int32_t cod) {
-    if (!AllFinite(x, y, r, h, ka, sa, da) || AtMostTol10(r) || VanishesTol10(h)) return;
+    if (!AllFinite(x, y, r, h, ka, sa, da) || CircleVanishes(r, h)) return;
     if (cod != 0 && cod != 100) return;
     std::u16string line = Fields(u"se", x, y, r, h, ka, sa, da);
     AppendInt(line, cod);
@@ -67,12 +52,12 @@ void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
-    if (!AllFinite(x, y, r, h, ka, sa, da, ri) || RingDegenerate(r, h, ri)) return;
+    if (!AllFinite(x, y, r, h, ka, sa, da, ri) || RingVanishes(r, h, ri)) return;
     SendMem(Fields(u"so", x, y, r, h, ka, sa, da, ri));
 }
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
-    if (!AllFinite(x, y, r, h, ka, sa, da, ri) || RingDegenerate(r, h, ri)) return;
+    if (!AllFinite(x, y, r, h, ka, sa, da, ri) || RingVanishes(r, h, ri)) return;
     SendMem(Fields(u"sg", x, y, r, h, ka, sa, da, ri));
 }

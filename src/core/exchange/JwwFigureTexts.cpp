@@ -1,19 +1,13 @@
 // Texts and dimensions.
 #include "exchange/JwwCommandText.h"
 #include "exchange/JwwDimText.h"
-#include "exchange/JwwFigurePoints.h"
 #include "exchange/JwwGaibu.h"
+#include "exchange/JwwTextKinds.h"
+#include "geometry/FigureTolerance.h"
 #include "helpers/MyFunc.h"
 #include "geometry/MyFuncGeometry.h"
 
 namespace {
-
-// Inverse of the reader's text record kinds; unknown kinds are plain "ch".
-const char16_t* TextKeyword(int32_t no) {
-    static const char16_t* const kKeywords[] = {u"ch", u"cv", u"cs", u"cr", u"co",
-                                                u"cp", u"ct", u"ck", u"cz", u"c2"};
-    return (no >= 1 && no <= 9) ? kKeywords[no] : kKeywords[0];
-}
 
 // The text runs to the end of the line after a blank and one double quote;
 // there is no closing quote.
@@ -28,7 +22,7 @@ std::u16string TextLine(const char16_t* keyword, double x1, double y1, double x2
 }  // namespace
 
 void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2, const std::u16string& m) {
-    if (!AllFinite(x1, y1, x2, y2) || (VanishesTol10(x2) && VanishesTol10(y2))) return;
+    if (!AllFinite(x1, y1, x2, y2) || DirectionVanishes(x2, y2)) return;
     if (DelSpace(m).empty()) return;
     SendMem(TextLine(TextKeyword(no), x1, y1, x2, y2, CommandText(m)));
 }
@@ -36,7 +30,7 @@ void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2, con
 void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2,
                     double tx1, double ty1, double tx2, double ty2, const std::u16string& m) {
     if (!AllFinite(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2) || PointsCoincide(lx1, ly1, lx2, ly2)) return;
-    if (VanishesTol10(tx2) && VanishesTol10(ty2)) return;
+    if (DirectionVanishes(tx2, ty2)) return;
     const bool measured = DelSpace(m).empty();
     if (measured && !std::isfinite(PointDist(lx1, ly1, lx2, ly2))) return;
     const std::u16string text = measured ? DimLengthText(lx1, ly1, lx2, ly2) : CommandText(m);
