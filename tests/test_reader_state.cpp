@@ -52,7 +52,7 @@ TEST(ReaderState, ShortRecordsFallThroughToTheSegmentRule) {
         u"ch 1 2 3",       // segment
         u"ci 1 2 3 4 5",   // ignored
         u"foo 1 2 3",      // segment
-        u"hk 1 2 3",       // rule 2 takes it
+        u"hk 1 2 3",       // the "hk" record takes it
         u"hs 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2",  // fifteen scales: no scale record, no figure
     });
     EXPECT_TRUE(g->Zusun);

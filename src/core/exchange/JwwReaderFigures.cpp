@@ -103,7 +103,7 @@ void ReadText(TJGdata& g, int32_t no, const TJwwFields& fl) {
     }
 }
 
-// One figure rule of 33 to 45; false when none fits.
+// One figure record other than the segment; false when none fits.
 bool AddFigure(TJGdata& g, const TJwwFields& fl) {
     const u16string& f0 = F(fl, 0);
     const int32_t n = fl.n;

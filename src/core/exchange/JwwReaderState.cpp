@@ -83,7 +83,8 @@ void ForMojisyu(TJGdata& g, const TJwwFields& fl, Fn put) {
     for (int32_t k = 1; k <= 10; ++k) put(g.Mojisyu[static_cast<size_t>(k)], F(fl, k));
 }
 
-// Rules 2 to 11, 31 and 32.
+// The header records: "hk", "hs", "hzs", "hcw", "hch", "hcd", "hcc", "hn",
+// "hrgb", "hp" and "hhp".
 bool ReadHeader(TJGdata& g, const TJwwFields& fl) {
     const u16string& f0 = F(fl, 0);
     const int32_t n = fl.n;
@@ -122,7 +123,7 @@ bool ReadHeader(TJGdata& g, const TJwwFields& fl) {
     return true;
 }
 
-// Rules 12 to 18: names, layer group, layer, colour, line type, width.
+// Names ("lgn", "lyn"), layer group, layer, colour, line type, width.
 bool ReadLayerOrLine(TJGdata& g, const TJwwFields& fl) {
     const u16string& f0 = F(fl, 0);
     const int32_t n = fl.n;
@@ -180,7 +181,7 @@ bool ReadLayerOrLine(TJGdata& g, const TJwwFields& fl) {
     return true;
 }
 
-// Rules 19 to 21: font, text kind, text base point.
+// Font ("cn\"$"), text kind ("cn"), text base point ("cc").
 bool ReadTextSetting(TJGdata& g, const TJwwFields& fl) {
     const u16string& f0 = F(fl, 0);
     const int32_t n = fl.n;
@@ -218,7 +219,8 @@ bool ReadTextSetting(TJGdata& g, const TJwwFields& fl) {
     return true;
 }
 
-// Rules 22 to 30: attribute bits, point colour and the two modes.
+// Attribute bits ("z1".."z5"), point colour ("pn") and the curve and
+// dimension modes ("pl", "msg", "#").
 bool ReadModeOrBits(TJGdata& g, const u16string& f0) {
     static constexpr u16string_view kBits[] = {u"z1", u"z2", u"z3", u"z4", u"z5"};
     for (int32_t b = 0; b < 5; ++b) {
@@ -253,7 +255,7 @@ bool ReadStateRecord(TJGdata& g, const TJwwFields& fl) {
         g.ZumenFile = SubStrFrom(f0, 5);
         return true;
     }
-    // The rules of one group share F0's first character, so the groups
+    // The records of one group share F0's first character, so the groups
     // exclude each other and the table's order holds within each.
     switch (f0[0]) {
         case u'h':
