@@ -1,6 +1,5 @@
 // run FOLDER [options]: the dialog opened in FOLDER, entries changed, OK.
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,98 +13,62 @@
 #include "tool/Unit1.h"
 
 namespace {
-struct RunOptions {
-    std::string folder;
-    std::optional<int> color, ltype, widthUnit, heightUnit, ref;
-    std::optional<std::string> lineWidth, width, height, angle, svg;
+constexpr TOption kOptions[] = {
+    {"--color", "INDEX",
+     "line colour list: 0 current, 1..9, 10..265 SXF-1..256,\n-1 nothing selected (written as the current colour)", -1,
+     265},
+    {"--ltype", "INDEX",
+     "line type list: 0 current, 1..9, 10..14 random,\n15..18 double length, 19..50 SXF-1..32, -1 none", -1, 50},
+    {"--line-width", "TEXT", "line width in 1/100 mm, as typed"},
+    {"--width", "TEXT", "rectangle width, as typed"},
+    {"--height", "TEXT", "rectangle height, as typed"},
+    {"--angle", "TEXT", "angle in degrees, counter-clockwise, as typed"},
+    {"--width-unit", "INDEX", "0 drawing-size mm, 1 real-size mm", 0, 1},
+    {"--height-unit", "INDEX", "0 drawing-size mm, 1 real-size mm", 0, 1},
+    {"--ref", "INDEX",
+     "reference point 0..8: 0 bottom left, 1 bottom\nmiddle, 2 bottom right, 3..5 middle row,\n6..8 top row; 9 the "
+     "empty entry (as 0)",
+     0, 9},
+    {"--svg", "FILE", "also draw the selection and the new rectangles\n(red) as SVG; \"-\" for standard output"},
 };
-
-// Returns an error text, empty when the arguments are good.
-std::string Parse(const std::vector<std::string>& args, RunOptions& o) {
-    struct IndexOption {
-        const char* name;
-        std::optional<int> RunOptions::*field;
-        int lo, hi;
-    };
-    struct TextOption {
-        const char* name;
-        std::optional<std::string> RunOptions::*field;
-    };
-    const IndexOption indexes[] = {
-        {"--color", &RunOptions::color, -1, 265},       {"--ltype", &RunOptions::ltype, -1, 50},
-        {"--width-unit", &RunOptions::widthUnit, 0, 1}, {"--height-unit", &RunOptions::heightUnit, 0, 1},
-        {"--ref", &RunOptions::ref, 0, 9},
-    };
-    const TextOption texts[] = {
-        {"--line-width", &RunOptions::lineWidth}, {"--width", &RunOptions::width},
-        {"--height", &RunOptions::height},        {"--angle", &RunOptions::angle},
-        {"--svg", &RunOptions::svg},
-    };
-    for (size_t k = 0; k < args.size(); ++k) {
-        const std::string& a = args[k];
-        if (a.size() < 2 || a.compare(0, 2, "--") != 0) {
-            if (!o.folder.empty()) return "unexpected argument '" + a + "'";
-            o.folder = a;
-            continue;
-        }
-        bool known = false;
-        for (const auto& opt : indexes) {
-            if (a != opt.name) continue;
-            known = true;
-            if (k + 1 >= args.size()) return a + " needs a value";
-            auto v = ParseIndex(args[++k], opt.lo, opt.hi);
-            if (!v) {
-                return a + " takes an index from " + ToUtf8(IToStr(opt.lo)) + " to " +
-                       ToUtf8(IToStr(opt.hi)) + ", not '" + args[k] + "'";
-            }
-            o.*opt.field = *v;
-        }
-        for (const auto& opt : texts) {
-            if (a != opt.name) continue;
-            known = true;
-            if (k + 1 >= args.size()) return a + " needs a value";
-            o.*opt.field = args[++k];
-        }
-        if (!known) return "unknown option '" + a + "'";
-    }
-    if (o.folder.empty()) return "run needs a FOLDER";
-    if (!IsFolder(o.folder)) return "no such folder '" + o.folder + "'";
-    return {};
-}
 }  // namespace
 
-int CmdRun(const std::vector<std::string>& args) {
-    if (WantsHelp(args)) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    RunOptions o;
-    if (std::string err = Parse(args, o); !err.empty()) return UsageError(err);
+const TCommand kRunCommand{
+    "run", "FOLDER [options]",
+    "Opens the dialog in FOLDER, changes the entries given and presses OK:\n"
+    "the rectangles are drawn into FOLDER/JWC_TEMP.TXT and the settings\n"
+    "are saved. Entries not given keep what the dialog shows on opening.\n"
+    "A width or height that is not a number above 1e-10 (or that the scale\n"
+    "makes too large) is refused with the dialog's message; nothing is\n"
+    "written then.",
+    kOptions};
 
-    const std::u16string exchange = TempFileIn(o.folder);
+int CmdRun(const TArgs& a) {
+    const std::u16string exchange = TempFileIn(a.folder);
     ConsoleView view;
-    TForm1 form(ExePathIn(o.folder), view);
+    TForm1 form(ExePathIn(a.folder), view);
     form.FormShow();
     // Without the host's file there is nothing to run on: nothing is written.
     if (form.TempFileReadError) return CannotRead(exchange, form.TempFileReadError);
 
     // The picture is checked before anything is written, so that a picture
     // that cannot be made leaves the folder as it was.
+    const auto svg = a.Text("--svg");
     std::error_code why;
-    if (o.svg && !CanWriteOutput(*o.svg, &why)) return CannotWrite(FromUtf8(*o.svg), why);
+    if (svg && !CanWriteOutput(*svg, &why)) return CannotWrite(FromUtf8(*svg), why);
     // The selection as the host wrote it, before the job replaces the file.
     TJGdata selection;
-    if (o.svg) selection.OpenTempFile(exchange);
+    if (svg) selection.OpenTempFile(exchange);
 
-    if (o.color) form.ComboBox1.Select(*o.color);
-    if (o.ltype) form.ComboBox2.Select(*o.ltype);
-    if (o.lineWidth) form.Edit1 = FromUtf8(*o.lineWidth);
-    if (o.width) form.Edit2 = FromUtf8(*o.width);
-    if (o.height) form.Edit3 = FromUtf8(*o.height);
-    if (o.angle) form.Edit4 = FromUtf8(*o.angle);
-    if (o.widthUnit) form.ComboBox3.Select(*o.widthUnit);
-    if (o.heightUnit) form.ComboBox4.Select(*o.heightUnit);
-    if (o.ref) form.ComboBox5.Select(*o.ref);
+    if (auto v = a.Int("--color")) form.ComboBox1.Select(*v);
+    if (auto v = a.Int("--ltype")) form.ComboBox2.Select(*v);
+    if (auto v = a.Text("--line-width")) form.Edit1 = FromUtf8(*v);
+    if (auto v = a.Text("--width")) form.Edit2 = FromUtf8(*v);
+    if (auto v = a.Text("--height")) form.Edit3 = FromUtf8(*v);
+    if (auto v = a.Text("--angle")) form.Edit4 = FromUtf8(*v);
+    if (auto v = a.Int("--width-unit")) form.ComboBox3.Select(*v);
+    if (auto v = a.Int("--height-unit")) form.ComboBox4.Select(*v);
+    if (auto v = a.Int("--ref")) form.ComboBox5.Select(*v);
     form.Button1Click();
     if (!view.Closed()) {
         // Refused: the user gives up with Cancel.
@@ -117,13 +80,13 @@ int CmdRun(const std::vector<std::string>& args) {
     if (form.TempFileError) return CannotWrite(exchange, form.TempFileError);
     if (form.DatFileError) WarnCannotWrite(form.DatFile, form.DatFileError);
 
-    if (o.svg) {
+    if (svg) {
         TJGdata drawn;
         drawn.OpenTempFile(exchange);
         const std::string picture = DrawSvg({{&selection, ""}, {&drawn, kSvgNewFigures}});
         // The drawing is done by now: a picture lost to a full disk after all
         // is told, but the run stands.
-        if (!WriteOutput(*o.svg, picture, &why)) WarnCannotWrite(FromUtf8(*o.svg), why);
+        if (!WriteOutput(*svg, picture, &why)) WarnCannotWrite(FromUtf8(*svg), why);
     }
     return 0;
 }

@@ -1,5 +1,4 @@
 // svg FOLDER [--out FILE]: a picture of the exchange file's figures.
-#include <cstdio>
 #include <string>
 
 #include "Commands.h"
@@ -8,31 +7,24 @@
 #include "preview/SvgPicture.h"
 #include "text/TextCodec.h"
 
-int CmdSvg(const std::vector<std::string>& args) {
-    if (WantsHelp(args)) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    std::string folder;
-    std::string out = "-";
-    for (size_t k = 0; k < args.size(); ++k) {
-        if (args[k] == "--out") {
-            if (k + 1 >= args.size()) return UsageError("--out needs a FILE");
-            out = args[++k];
-        } else if (args[k].compare(0, 2, "--") == 0) {
-            return UsageError("unknown option '" + args[k] + "'");
-        } else if (folder.empty()) {
-            folder = args[k];
-        } else {
-            return UsageError("unexpected argument '" + args[k] + "'");
-        }
-    }
-    if (folder.empty()) return UsageError("svg needs a FOLDER");
-    if (!IsFolder(folder)) return UsageError("no such folder '" + folder + "'");
+namespace {
+constexpr TOption kOptions[] = {
+    {"--out", "FILE", "where the picture goes (standard output without it)"},
+};
+}  // namespace
 
+const TCommand kSvgCommand{
+    "svg", "FOLDER [--out FILE]",
+    "Draws the figures of FOLDER/JWC_TEMP.TXT as SVG, y up: lines, curves,\n"
+    "circles, arcs, points, marks, solids (circular ones whole), dimensions\n"
+    "and block insertion points; texts as text.",
+    kOptions};
+
+int CmdSvg(const TArgs& a) {
+    const std::string out = a.Text("--out").value_or("-");
     TJGdata data;
     std::error_code why;
-    if (!data.OpenTempFile(TempFileIn(folder), &why)) return CannotRead(TempFileIn(folder), why);
+    if (!data.OpenTempFile(TempFileIn(a.folder), &why)) return CannotRead(TempFileIn(a.folder), why);
     if (!WriteOutput(out, DrawSvg({{&data, ""}}), &why)) return CannotWrite(FromUtf8(out), why);
     return 0;
 }

@@ -1,11 +1,18 @@
-// Sub-commands of m716-host. Each takes the arguments after its own name
-// (UTF-8) and returns the process exit status.
+// Sub-commands of m716-host: each has its option table and takes what the
+// parser made of the arguments after its name; it returns the exit status.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "HostOptions.h"
 
-int CmdRun(const std::vector<std::string>& args);     // run FOLDER [options]
-int CmdCancel(const std::vector<std::string>& args);  // cancel FOLDER
-int CmdSvg(const std::vector<std::string>& args);     // svg FOLDER [--out FILE]
-int CmdReemit(const std::vector<std::string>& args);  // reemit FOLDER [options]
+extern const TCommand kRunCommand;     // run FOLDER [options]
+extern const TCommand kCancelCommand;  // cancel FOLDER
+extern const TCommand kSvgCommand;     // svg FOLDER [--out FILE]
+extern const TCommand kReemitCommand;  // reemit FOLDER [options]
+
+int CmdRun(const TArgs& args);
+int CmdCancel(const TArgs& args);
+int CmdSvg(const TArgs& args);
+int CmdReemit(const TArgs& args);
+
+// Runs m716-host with the arguments after the program's name (UTF-8).
+int HostMain(const std::vector<std::string>& args);

@@ -1,14 +1,12 @@
-// Small pieces shared by the sub-commands: the usage text, the folder that
-// plays the executable's folder, and strict parsing of option values.
+// Small pieces shared by the sub-commands: the files of the folder that
+// plays the executable's folder, their messages, and strict parsing of
+// option values.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
-
-// The text of --help.
-extern const char* const kUsage;
 
 // Prints "m716-host: <what>" and a hint to --help on stderr; returns 2.
 int UsageError(const std::string& what);
@@ -21,12 +19,6 @@ int CannotWrite(const std::u16string& path, const std::error_code& why);
 
 // The same as a warning, for a file whose loss leaves the job done.
 void WarnCannotWrite(const std::u16string& path, const std::error_code& why);
-
-// Whether --help or -h is among the arguments.
-bool WantsHelp(const std::vector<std::string>& args);
-
-// An existing folder given on the command line (UTF-8).
-bool IsFolder(const std::string& folder);
 
 // The executable the folder stands for: FOLDER/m716.exe.
 std::u16string ExePathIn(const std::string& folder);
