@@ -3,6 +3,7 @@
 
 #include <iterator>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ TEST(FormLayout, At96DpiEveryRegionIsTheDesign) {
     EXPECT_TRUE(ScaleToDpi(kPanel1, 96) == kPanel1);
     EXPECT_TRUE(ScaleToDpi(kPanel2, 96) == kPanel2);
     for (const Control& c : kControls) EXPECT_TRUE(ScaleToDpi(ClientRect(c), 96) == ClientRect(c)) << c.name;
-    EXPECT_EQ(ScaleToDpi(kFontHeight, 96), kFontHeight);
+    EXPECT_EQ(FontHeightAt(96), kFontHeight);
     EXPECT_EQ(BevelWidth(96), 1);
 }
 
@@ -60,7 +61,13 @@ TEST(FormLayout, At144DpiTheClientAreaIsHalfAsLargeAgain) {
     EXPECT_EQ(ScaleToDpi(kClientWidth, 144), 675);
     EXPECT_EQ(ScaleToDpi(kClientHeight, 144), 345);
     EXPECT_TRUE(ScaleToDpi(kPanel2, 144) == (Region{0, 284, 675, 61}));
-    EXPECT_EQ(ScaleToDpi(kFontHeight, 144), -20);
+}
+
+// Never above the exact scale, so that a text that fits its box at 96 DPI
+// fits the scaled box too.
+TEST(FormLayout, FontHeightScalesRoundedTowardZero) {
+    const std::pair<int, int> cases[] = {{96, -13}, {120, -16}, {144, -19}, {168, -22}, {192, -26}, {288, -39}};
+    for (const auto& [dpi, height] : cases) EXPECT_EQ(FontHeightAt(dpi), height) << dpi;
 }
 
 TEST(FormLayout, PanelsTileTheClientAreaAtEveryDpi) {

@@ -100,8 +100,8 @@ inline constexpr Region ClientRect(const Control& c) {
 }
 
 // A length of the table at `dpi`: value * dpi / 96 to the nearest pixel,
-// halves away from zero as MulDiv rounds them. 450 at 144 DPI is 675; 13 is 20
-// and a font height of -13 is -20.
+// halves away from zero as MulDiv rounds them. 450 at 144 DPI is 675, 13 is 20
+// and -13 is -20.
 inline constexpr int ScaleToDpi(int value, int dpi) {
     const long long scaled = 2LL * value * dpi;
     return static_cast<int>(scaled >= 0 ? (scaled + 96) / 192 : -((-scaled + 96) / 192));
@@ -115,6 +115,14 @@ inline constexpr Region ScaleToDpi(const Region& r, int dpi) {
     const int top = ScaleToDpi(r.top, dpi);
     return {left, top, ScaleToDpi(r.left + r.width, dpi) - left,
             ScaleToDpi(r.top + r.height, dpi) - top};
+}
+
+// The font's height at `dpi`, rounded toward zero, unlike the boxes around
+// the texts: rounded to the nearest, it can outgrow them (-20 at 144 DPI clips
+// the end of Label10's "1/100mm単位", which nearly fills the label at 96 DPI).
+// -13 at 144 DPI is -19.
+inline constexpr int FontHeightAt(int dpi) {
+    return kFontHeight * dpi / 96;
 }
 
 // Width of the panels' raised bevel, one pixel in the design: whole pixels of
