@@ -155,8 +155,8 @@ void Form1Window::CreateControls() {
     SetWindowPos(hwnd_, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// The layout table, font and icons at `dpi`: the window's client size is the
-// caller's, as it differs between creation and a change of monitor.
+// The layout table, font and icons at `dpi`. The window's own size and place
+// are the caller's: set on creation, where Windows suggests on a change of DPI.
 void Form1Window::LayOut(int dpi) {
     dpi_ = dpi;
     HFONT old = font_;
@@ -185,7 +185,7 @@ void Form1Window::LayOut(int dpi) {
     };
     icon(SM_CXICON, bigIcon_, ICON_BIG);
     icon(SM_CXSMICON, smallIcon_, ICON_SMALL);
-    InvalidateRect(hwnd_, nullptr, TRUE);
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 // Raised bevels like the form's panels, in the system's 3D colours.
