@@ -47,7 +47,7 @@ cmake --build --preset default -j "$(nproc)" --target m716-host || die "building
 # ---- the test: once more on failure, since a desktop under Xvfb can stall ---------------
 host=build/default/src/host/m716-host
 for attempt in 1 2; do
-  timeout 1800 bash tests/wine/run.sh build/mingw/package/m716/m716.exe "$host" build/mingw/wine-test
+  timeout 1200 bash tests/wine/run.sh build/mingw/package/m716/m716.exe "$host" build/mingw/wine-test
   rc=$?
   [ $rc -eq 0 ] && { say "passed"; exit 0; }
   [ $rc -eq 124 ] && say "the test timed out"
