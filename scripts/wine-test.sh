@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds m716.exe with MinGW-w64 and its package, builds m716-host, and runs
-# the real-window test under Wine (tests/wine/run.sh). Installs what is
-# missing through apt-get (Debian). Screenshots and scratch folders are kept
+# Builds m716.exe with MinGW-w64 and its package (scripts/package.sh),
+# builds m716-host, and runs the real-window test under Wine
+# (tests/wine/run.sh). Installs what is missing through apt-get (Debian). Screenshots and scratch folders are kept
 # in build/mingw/wine-test.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -40,28 +40,14 @@ if ! locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; then
 fi
 
 # ---- builds -------------------------------------------------------------------------
-jobs=$(nproc)
-cmake --preset mingw >/dev/null || die "configuring the mingw preset failed"
-cmake --build --preset mingw -j "$jobs" --target package || die "building m716.exe and its package failed"
+scripts/package.sh >/dev/null || die "building m716.exe and its package failed"
 cmake --preset default >/dev/null || die "configuring the default preset failed"
-cmake --build --preset default -j "$jobs" --target m716-host || die "building m716-host failed"
-
-pkg=build/mingw/package/m716
-zip=$(ls build/mingw/m716-*.zip 2>/dev/null | head -1)
-[ -n "$zip" ] || die "no zip was made"
-for f in m716.exe m716.bat readme.txt; do
-  [ -f "$pkg/$f" ] || die "the package lacks $f"
-done
-python3 - "$zip" <<'EOF' || die "the zip does not hold the package"
-import sys, zipfile
-names = set(zipfile.ZipFile(sys.argv[1]).namelist())
-sys.exit(0 if {'m716/m716.exe', 'm716/m716.bat', 'm716/readme.txt'} <= names else 1)
-EOF
+cmake --build --preset default -j "$(nproc)" --target m716-host || die "building m716-host failed"
 
 # ---- the test: once more on failure, since a desktop under Xvfb can stall ---------------
 host=build/default/src/host/m716-host
 for attempt in 1 2; do
-  timeout 900 bash tests/wine/run.sh "$pkg/m716.exe" "$host" build/mingw/wine-test
+  timeout 1200 bash tests/wine/run.sh build/mingw/package/m716/m716.exe "$host" build/mingw/wine-test
   rc=$?
   [ $rc -eq 0 ] && { say "passed"; exit 0; }
   [ $rc -eq 124 ] && say "the test timed out"

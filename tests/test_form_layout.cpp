@@ -1,7 +1,9 @@
 // The form's layout table: what the Win32 window is built from.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -16,30 +18,88 @@ bool Overlap(const Region& a, const Region& b) {
            b.top < a.top + a.height;
 }
 
-}  // namespace
-
-TEST(FormLayout, PanelsTileTheClientArea) {
-    EXPECT_EQ(kPanel1.left, 0);
-    EXPECT_EQ(kPanel1.top, 0);
-    EXPECT_EQ(kPanel2.left, 0);
-    EXPECT_EQ(kPanel1.width, kClientWidth);
-    EXPECT_EQ(kPanel2.width, kClientWidth);
-    EXPECT_EQ(kPanel2.top, kPanel1.top + kPanel1.height);
-    EXPECT_EQ(kPanel2.top + kPanel2.height, kClientHeight);
+bool Inside(const Region& inner, const Region& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top &&
+           inner.left + inner.width <= outer.left + outer.width &&
+           inner.top + inner.height <= outer.top + outer.height;
 }
 
-TEST(FormLayout, ControlsStayInsideTheirPanels) {
-    for (const Control& c : kControls) {
-        const Region& p = PanelOf(c);
-        EXPECT_TRUE(c.panel == 1 || c.panel == 2) << c.name;
-        EXPECT_GE(c.left, 0) << c.name;
-        EXPECT_GE(c.top, 0) << c.name;
-        EXPECT_LE(c.left + c.width, p.width) << c.name;
-        EXPECT_LE(c.top + c.height, p.height) << c.name;
+bool operator==(const Region& a, const Region& b) {
+    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+}
+
+// 100 % to 300 %, the display scales Windows offers, and one odd value
+constexpr int kDpis[] = {96, 97, 120, 144, 168, 192, 216, 240, 288};
+
+}  // namespace
+
+TEST(FormLayout, ScaleToDpiRoundsToTheNearestPixelHalvesAwayFromZero) {
+    struct Case {
+        int value, dpi, want;
+    };
+    const Case cases[] = {
+        {450, 96, 450}, {450, 144, 675}, {230, 144, 345}, {189, 144, 284},  // 283.5
+        {1, 144, 2},    {13, 120, 16},   {-13, 120, -16}, {-13, 144, -20},  // -19.5
+        {-13, 168, -23}, {41, 168, 72},  {0, 288, 0},     {449, 97, 454},   // 453.68
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(ScaleToDpi(c.value, c.dpi), c.want) << " case " << i;
     }
 }
 
-// Windowed controls never cover each other; labels may lie under them (the
+// At 96 DPI the window is exactly the design.
+TEST(FormLayout, At96DpiEveryRegionIsTheDesign) {
+    EXPECT_TRUE(ScaleToDpi(kPanel1, 96) == kPanel1);
+    EXPECT_TRUE(ScaleToDpi(kPanel2, 96) == kPanel2);
+    for (const Control& c : kControls) EXPECT_TRUE(ScaleToDpi(ClientRect(c), 96) == ClientRect(c)) << c.name;
+    EXPECT_EQ(FontHeightAt(96), kFontHeight);
+    EXPECT_EQ(BevelWidth(96), 1);
+}
+
+TEST(FormLayout, At144DpiTheClientAreaIsHalfAsLargeAgain) {
+    EXPECT_EQ(ScaleToDpi(kClientWidth, 144), 675);
+    EXPECT_EQ(ScaleToDpi(kClientHeight, 144), 345);
+    EXPECT_TRUE(ScaleToDpi(kPanel2, 144) == (Region{0, 284, 675, 61}));
+}
+
+// Never above the exact scale, so that a text that fits its box at 96 DPI
+// fits the scaled box too.
+TEST(FormLayout, FontHeightScalesRoundedTowardZero) {
+    const std::pair<int, int> cases[] = {{96, -13}, {120, -16}, {144, -19}, {168, -22}, {192, -26}, {288, -39}};
+    for (const auto& [dpi, height] : cases) EXPECT_EQ(FontHeightAt(dpi), height) << dpi;
+}
+
+TEST(FormLayout, PanelsTileTheClientAreaAtEveryDpi) {
+    EXPECT_EQ(kPanel1.left, 0);
+    EXPECT_EQ(kPanel1.top, 0);
+    for (int dpi : kDpis) {
+        const Region p1 = ScaleToDpi(kPanel1, dpi);
+        const Region p2 = ScaleToDpi(kPanel2, dpi);
+        const int width = ScaleToDpi(kClientWidth, dpi);
+        EXPECT_EQ(p2.left, 0) << dpi;
+        EXPECT_EQ(p1.width, width) << dpi;
+        EXPECT_EQ(p2.width, width) << dpi;
+        EXPECT_EQ(p2.top, p1.top + p1.height) << dpi;
+        EXPECT_EQ(p2.top + p2.height, ScaleToDpi(kClientHeight, dpi)) << dpi;
+    }
+}
+
+// Inside the panel's bevel, which is drawn beneath the controls and would be
+// hidden where one covers it.
+TEST(FormLayout, ControlsStayInsideTheirPanelsClearOfTheBevelAtEveryDpi) {
+    for (const Control& c : kControls) {
+        EXPECT_TRUE(c.panel == 1 || c.panel == 2) << c.name;
+        for (int dpi : kDpis) {
+            const Region p = ScaleToDpi(PanelOf(c), dpi);
+            const int b = BevelWidth(dpi);
+            const Region inner{p.left + b, p.top + b, p.width - 2 * b, p.height - 2 * b};
+            EXPECT_TRUE(Inside(ScaleToDpi(ClientRect(c), dpi), inner)) << c.name << " at " << dpi;
+        }
+    }
+}
+
+// Windowed controls never cover each other at any scale; labels may lie under them (the
 // drop-down list ComboBox5 reaches into LabelM), so they must be made last.
 TEST(FormLayout, LabelsLieBeneathTheWindowedControls) {
     bool labelSeen = false;
@@ -49,10 +109,13 @@ TEST(FormLayout, LabelsLieBeneathTheWindowedControls) {
         else
             EXPECT_FALSE(labelSeen) << c.name << " is made after a label";
     }
-    for (const Control& a : kControls) {
-        for (const Control& b : kControls) {
-            if (&a >= &b || a.kind == Kind::Label || b.kind == Kind::Label) continue;
-            EXPECT_FALSE(Overlap(ClientRect(a), ClientRect(b))) << a.name << " and " << b.name;
+    for (int dpi : kDpis) {
+        for (const Control& a : kControls) {
+            for (const Control& b : kControls) {
+                if (&a >= &b || a.kind == Kind::Label || b.kind == Kind::Label) continue;
+                EXPECT_FALSE(Overlap(ScaleToDpi(ClientRect(a), dpi), ScaleToDpi(ClientRect(b), dpi)))
+                    << a.name << " and " << b.name << " at " << dpi;
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "FormLayout.h"
 #include "ScreenPlace.h"
+#include "WinDpi.h"
 #include "WinText.h"
 #include "resource.h"
 
@@ -51,17 +52,17 @@ const wchar_t* ClassOf(Kind kind) {
     return L"STATIC";
 }
 
-// The selection field of a drop-down list gets the design height whatever
-// the theme makes of the font; the list below shows 8 entries. The field
-// height set and the one read back may differ by some padding (Wine), so the
-// value set is corrected by what the window really became.
-void FitList(HWND combo, int height) {
+// The selection field of a drop-down list gets the height of `place`
+// whatever the theme makes of the font; the list below shows 8 entries. The
+// field height set and the one read back may differ by some padding (Wine),
+// so the value set is corrected by what the window really became.
+void FitList(HWND combo, const Region& place) {
+    const int height = place.height;
     const LRESULT item = SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0);
     SendMessageW(combo, CB_SETMINVISIBLE, 8, 0);
+    SetWindowPos(combo, nullptr, place.left, place.top, place.width, height + 8 * static_cast<int>(item) + 2,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     RECT r{};
-    GetWindowRect(combo, &r);
-    SetWindowPos(combo, nullptr, 0, 0, r.right - r.left, height + 8 * static_cast<int>(item) + 2,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     GetWindowRect(combo, &r);
     LRESULT field = SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
     for (int i = 0; i < 3 && field > 0 && r.bottom - r.top != height; ++i) {
@@ -70,6 +71,11 @@ void FitList(HWND combo, int height) {
         SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
         GetWindowRect(combo, &r);
     }
+}
+
+// The window size for the scaled client area.
+SIZE FormFrame(HWND form, int dpi) {
+    return FrameSize(form, ScaleToDpi(kClientWidth, dpi), ScaleToDpi(kClientHeight, dpi), dpi);
 }
 
 const TComboModel& ComboOf(const TForm1& f, int id) {
@@ -94,9 +100,6 @@ const std::u16string& EditOf(const TForm1& f, int id) {
 }  // namespace
 
 Form1Window::Form1Window(HINSTANCE instance) : instance_(instance) {
-    font_ = CreateFontW(kFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                        DEFAULT_PITCH | FF_DONTCARE, reinterpret_cast<const wchar_t*>(kFontFace));
     formBrush_ = CreateSolidBrush(ToColorRef(kFormColor));
     memoBrush_ = CreateSolidBrush(ToColorRef(kMemoColor));
 }
@@ -104,6 +107,8 @@ Form1Window::Form1Window(HINSTANCE instance) : instance_(instance) {
 Form1Window::~Form1Window() {
     if (hwnd_ != nullptr) DestroyWindow(hwnd_);
     DeleteObject(font_);
+    if (bigIcon_ != nullptr) DestroyIcon(bigIcon_);
+    if (smallIcon_ != nullptr) DestroyIcon(smallIcon_);
     DeleteObject(formBrush_);
     DeleteObject(memoBrush_);
 }
@@ -134,33 +139,65 @@ HWND Form1Window::Item(int id) const {
 
 void Form1Window::CreateControls() {
     SetWindowTextW(hwnd_, ToWide(kAppTitle).c_str());
-    const LONG style = GetWindowLongW(hwnd_, GWL_STYLE);
-    const LONG exStyle = GetWindowLongW(hwnd_, GWL_EXSTYLE);
-    RECT frame{0, 0, kClientWidth, kClientHeight};
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(style), FALSE, static_cast<DWORD>(exStyle));
-    SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-
-    const auto icon = [this](int size) {
-        return reinterpret_cast<LPARAM>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_M716), IMAGE_ICON,
-                                                   GetSystemMetrics(size), GetSystemMetrics(size),
-                                                   LR_DEFAULTCOLOR | LR_SHARED));
-    };
-    SendMessageW(hwnd_, WM_SETICON, ICON_BIG, icon(SM_CXICON));
-    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, icon(SM_CXSMICON));
-
+    OwnDialogScaling(hwnd_);
     for (const Control& c : kControls) {
-        const Region r = ClientRect(c);
         const DWORD exStyle = c.kind == Kind::Edit || c.kind == Kind::Memo ? WS_EX_CLIENTEDGE : 0;
-        HWND h = CreateWindowExW(exStyle, ClassOf(c.kind), reinterpret_cast<const wchar_t*>(c.text),
-                                 StyleOf(c), r.left, r.top, r.width, r.height, hwnd_,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), instance_, nullptr);
-        SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-        if (c.kind == Kind::List) FitList(h, r.height);
+        CreateWindowExW(exStyle, ClassOf(c.kind), reinterpret_cast<const wchar_t*>(c.text), StyleOf(c), 0,
+                        0, 0, 0, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), instance_,
+                        nullptr);
     }
     // Colour and line type are chosen from lists: no input method there.
     ImmAssociateContext(Item(kComboBox1), nullptr);
     ImmAssociateContext(Item(kComboBox2), nullptr);
+
+    LayOut(WindowDpi(hwnd_));
+    const SIZE frame = FormFrame(hwnd_, dpi_);
+    SetWindowPos(hwnd_, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The layout table, font and icons at `dpi`. The window's own size and place
+// are the caller's: set on creation, where Windows suggests on a change of DPI.
+void Form1Window::LayOut(int dpi) {
+    dpi_ = dpi;
+    HFONT old = font_;
+    font_ = CreateFontW(FontHeightAt(dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                        DEFAULT_PITCH | FF_DONTCARE, reinterpret_cast<const wchar_t*>(kFontFace));
+    for (const Control& c : kControls) {
+        HWND h = Item(c.id);
+        const Region r = ScaleToDpi(ClientRect(c), dpi);
+        SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+        if (c.kind == Kind::List)
+            FitList(h, r);
+        else
+            SetWindowPos(h, nullptr, r.left, r.top, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (old != nullptr) DeleteObject(old);
+
+    const auto icon = [this, dpi](int metric, HICON& kept, WPARAM which) {
+        const int size = MetricAtDpi(metric, dpi);
+        auto* loaded = static_cast<HICON>(
+            LoadImageW(instance_, MAKEINTRESOURCEW(IDI_M716), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+        if (loaded == nullptr) return;
+        SendMessageW(hwnd_, WM_SETICON, which, reinterpret_cast<LPARAM>(loaded));
+        if (kept != nullptr) DestroyIcon(kept);
+        kept = loaded;
+    };
+    icon(SM_CXICON, bigIcon_, ICON_BIG);
+    icon(SM_CXSMICON, smallIcon_, ICON_SMALL);
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// Raised bevels like the form's panels, in the system's 3D colours.
+void Form1Window::PaintPanels() {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd_, &ps);
+    for (const Region& panel : {kPanel1, kPanel2}) {
+        const Region p = ScaleToDpi(panel, dpi_);
+        RECT r{p.left, p.top, p.left + p.width, p.top + p.height};
+        for (int i = 0; i < BevelWidth(dpi_); ++i) DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
+    }
+    EndPaint(hwnd_, &ps);
 }
 
 void Form1Window::ModelToControls() {
@@ -286,6 +323,21 @@ INT_PTR Form1Window::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     }
     case WM_CTLCOLORBTN:
         return reinterpret_cast<INT_PTR>(formBrush_);
+    case WM_PAINT:
+        PaintPanels();
+        return TRUE;
+    case WM_GETDPISCALEDSIZE: {  // the size for the new DPI, so that Windows places it right
+        *reinterpret_cast<SIZE*>(lp) = FormFrame(hwnd_, static_cast<int>(wp));
+        SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, TRUE);
+        return TRUE;
+    }
+    case WM_DPICHANGED: {  // another monitor or display scale: where Windows suggests
+        const auto* place = reinterpret_cast<const RECT*>(lp);
+        LayOut(LOWORD(wp));
+        const SIZE frame = FormFrame(hwnd_, dpi_);
+        SetWindowPos(hwnd_, nullptr, place->left, place->top, frame.cx, frame.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        return TRUE;
+    }
     case WM_NCDESTROY:
         SetWindowLongPtrW(hwnd_, DWLP_USER, 0);
         hwnd_ = nullptr;

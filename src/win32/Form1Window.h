@@ -31,13 +31,18 @@ private:
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     INT_PTR Handle(UINT msg, WPARAM wp, LPARAM lp);
     void CreateControls();
+    void LayOut(int dpi);
+    void PaintPanels();
     void ModelToControls();
     void ControlsToModel();
     HWND Item(int id) const;
 
     HINSTANCE instance_;
     HWND hwnd_ = nullptr;
+    int dpi_ = 96;
     HFONT font_ = nullptr;
+    HICON bigIcon_ = nullptr;
+    HICON smallIcon_ = nullptr;
     HBRUSH formBrush_ = nullptr;
     HBRUSH memoBrush_ = nullptr;
     bool closing_ = false;

@@ -1,5 +1,6 @@
 // The form as data, in pixels at 96 DPI: the two panels, every control with
 // its position inside its panel, and the order in which the controls are made.
+// At other DPIs the window scales it with ScaleToDpi.
 // Windowed controls come first and in tab order (creation order is the tab
 // order); the labels come last so that they lie beneath every other control,
 // as graphic labels do: ComboBox5's dropped-down edge reaches into LabelM.
@@ -96,6 +97,39 @@ inline constexpr const Region& PanelOf(const Control& c) {
 inline constexpr Region ClientRect(const Control& c) {
     const Region& p = PanelOf(c);
     return {p.left + c.left, p.top + c.top, c.width, c.height};
+}
+
+// A length of the table at `dpi`: value * dpi / 96 to the nearest pixel,
+// halves away from zero as MulDiv rounds them. 450 at 144 DPI is 675, 13 is 20
+// and -13 is -20.
+inline constexpr int ScaleToDpi(int value, int dpi) {
+    const long long scaled = 2LL * value * dpi;
+    return static_cast<int>(scaled >= 0 ? (scaled + 96) / 192 : -((-scaled + 96) / 192));
+}
+
+// A rectangle at `dpi`. Its edges are scaled, not its size, so that regions
+// that touch at 96 DPI still touch and never overlap: the panels tile the
+// client area at every scale. (0, 189, 450, 41) at 144 DPI is (0, 284, 675, 61).
+inline constexpr Region ScaleToDpi(const Region& r, int dpi) {
+    const int left = ScaleToDpi(r.left, dpi);
+    const int top = ScaleToDpi(r.top, dpi);
+    return {left, top, ScaleToDpi(r.left + r.width, dpi) - left,
+            ScaleToDpi(r.top + r.height, dpi) - top};
+}
+
+// The font's height at `dpi`, rounded toward zero, unlike the boxes around
+// the texts: rounded to the nearest, it can outgrow them (-20 at 144 DPI clips
+// the end of Label10's "1/100mm単位", which nearly fills the label at 96 DPI).
+// -13 at 144 DPI is -19.
+inline constexpr int FontHeightAt(int dpi) {
+    return kFontHeight * dpi / 96;
+}
+
+// Width of the panels' raised bevel, one pixel in the design: whole pixels of
+// the design (1 up to 191 DPI, 2 from 192), so that its lines stay crisp and
+// clear of LabelM, which keeps one design pixel from the panel's edge.
+inline constexpr int BevelWidth(int dpi) {
+    return dpi < 192 ? 1 : dpi / 96;
 }
 
 }  // namespace form_layout

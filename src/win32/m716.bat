@@ -1,7 +1,9 @@
 REM m716－線分交点に矩形を作図
+@echo off
 REM #jww
 REM #cd
 REM #zz
+REM #zw
 REM #h1
 REM #hc 交点に矩形を作図する線分を範囲選択して下さい
 REM #e

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # m716.exe in a real window under Wine, driven with the keyboard as a user
 # would, its files compared byte for byte with what m716-host writes for the
-# same entries.
+# same entries; at 96 DPI, then again at 144 DPI (display scale 150 %).
 #
 #   tests/wine/run.sh M716_EXE M716_HOST WORK_DIR
 #
 # Needs wine (64-bit), Xvfb, openbox, xdotool, ImageMagick's import and a
 # Japanese font (fc-list :lang=ja). WORK_DIR keeps the Wine prefix, every
-# scratch folder and the screenshots (dialog.png, filled.png, message.png).
+# scratch folder (those of 144 DPI under 144/) and the screenshots
+# (dialog.png, filled.png, message.png; dialog-144.png and so on).
 set -u
 
 EXE=$(realpath "${1:?m716.exe}")
@@ -23,7 +24,7 @@ STEP_TIMEOUT=${M716_WINE_STEP_TIMEOUT:-30}
 
 failures=0
 log() { printf '[wine-test] %s\n' "$*"; }
-fail() { printf '[wine-test] FAIL: %s\n' "$*"; failures=$((failures + 1)); }
+fail() { printf '[wine-test] FAIL: %s\n' "${DPI:+at $DPI DPI: }$*"; failures=$((failures + 1)); }
 die() { printf '[wine-test] ERROR: %s\n' "$*"; exit 2; }
 
 for tool in wine wineserver Xvfb openbox xdotool import convert fc-list fc-match iconv python3 cmp; do
@@ -41,8 +42,8 @@ else
   CJK_FONT=$(fc-match -f '%{family[0]}' 'sans-serif:lang=ja')
 fi
 
-# ---- the resources carried by the executable ---------------------------------------
-python3 "$HERE/check_resources.py" "$EXE" || fail "resources of m716.exe"
+# ---- the executable: resources, imports, stripped ----------------------------------
+python3 "$HERE/check_exe.py" "$EXE" || fail "m716.exe as shipped"
 
 # ---- display, window manager and Wine prefix ------------------------------------------
 pids=()
@@ -103,7 +104,17 @@ timeout "$STEP_TIMEOUT" wineserver -w
 if [ -f /usr/share/wine/fonts/marlett.ttf ]; then
   cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 fi
-wineserver -p 60  # one server for every start below
+
+# The display scale of the prefix; Wine reads it when its server starts. One
+# server then stays for every start at that scale.
+set_dpi() {
+  wineserver -k 2>/dev/null
+  timeout "$STEP_TIMEOUT" wineserver -w
+  timeout "$STEP_TIMEOUT" wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
+    >/dev/null 2>&1 || die "cannot set LogPixels to $1"
+  timeout "$STEP_TIMEOUT" wineserver -w
+  wineserver -p 60
+}
 
 # ---- helpers ------------------------------------------------------------------------
 
@@ -163,9 +174,9 @@ wait_exit() {
 keys() { xdotool key --delay 60 "$@"; sleep 0.2; }
 type_text() { xdotool type --delay 60 "$1"; sleep 0.2; }
 
-# A fresh folder $WORK/$1 holding m716.exe and the exchange file $2.
+# A fresh folder $WORK/$SUB$1 holding m716.exe and the exchange file $2.
 scratch() {
-  local dir="$WORK/$1"
+  local dir="$WORK/$SUB$1"
   rm -rf "$dir"
   mkdir -p "$dir"
   cp "$EXE" "$dir/m716.exe"
@@ -207,144 +218,214 @@ window_at() {
   fi
 }
 
-# The form's colour fills exactly the 450 x 230 client area, and the memo's
-# colour its inside: at (251, 8) and 193 x 161 less the sunken edge (2 pixels)
-# and the vertical scroll bar (17 pixels in Wine's default metrics).
-layout_from() {
-  local shot=$1 form memo fx fy
-  form=$(convert "$shot" -fill black +opaque 'rgb(192,220,192)' -trim -format '%w %h %X %Y' info:)
-  memo=$(convert "$shot" -fill black +opaque 'rgb(187,235,244)' -trim -format '%w %h %X %Y' info:)
-  local fw fh mw mh mx my
-  read -r fw fh fx fy <<<"$form"
-  [ "$fw x $fh" = "450 x 230" ] || fail "layout: form colour covers $fw x $fh, expected the 450 x 230 client area"
-  read -r mw mh mx my <<<"$memo"
-  mx=$((mx - fx)); my=$((my - fy))
-  [ "$mw x $mh at $mx, $my" = "172 x 157 at 253, 10" ] ||
-    fail "layout: memo colour covers $mw x $mh at $mx, $my, expected 172 x 157 at 253, 10"
+# A length of the 96-DPI design at $DPI, as the window scales it: to the
+# nearest pixel, halves up; a rectangle "left top width height" by its edges.
+scaled() { echo $(((2 * $1 * DPI + 96) / 192)); }
+scaled_rect() {
+  local l t
+  l=$(scaled "$1"); t=$(scaled "$2")
+  echo "$l $t $(($(scaled $(($1 + $3))) - l)) $(($(scaled $(($2 + $4))) - t))"
 }
 
-# ---- 1: fill in every field and confirm with Enter ------------------------------------
-log "confirm with Enter (first start of the prefix may take a while)"
-A=$(scratch confirm "$FIXTURE")
-B=$(scratch confirm-host "$FIXTURE")
-if start_dialog "$A" "$START_TIMEOUT"; then
-  window_at confirm 50 50
-  import -window root "$WORK/dialog.png"
-  layout_from "$WORK/dialog.png"
-  # focus starts in the line-colour list; Tab walks the tab order
-  keys Down Down                  # colour: 線色2
-  keys Tab Down                   # line type: 線種1
-  keys Tab; type_text 25          # line width
-  keys Tab; type_text 12.5        # width
-  keys Tab Down                   # width unit: 実寸mm
-  keys Tab; type_text 4           # height
-  keys Tab                        # height unit stays 図寸mm
-  keys Tab; type_text 30          # angle
-  keys Tab Down Down Down Down    # reference: 中中
-  import -window root "$WORK/filled.png"
-  keys Return
-  wait_exit "$A"
-fi
-"$HOST" run "$B" --color 2 --ltype 1 --line-width 25 --width 12.5 --width-unit 1 \
-  --height 4 --angle 30 --ref 4 >/dev/null || fail "m716-host run failed"
-same_file confirm "$A/JWC_TEMP.TXT" "$B/JWC_TEMP.TXT"
-if [ -f "$A/m716.dat" ]; then same_settings confirm "$A/m716.dat" "$B/m716.dat"; else fail "confirm: no m716.dat written"; fi
+# "r,g,b" of the screenshot's pixel at x, y.
+pixel() {
+  convert "$1" -crop "1x1+$2+$3" -format '%[fx:round(255*r)],%[fx:round(255*g)],%[fx:round(255*b)]' info:
+}
 
-# ---- 2: the next start shows the stored entries; Alt+Y confirms them -------------------
-log "stored entries, Alt+Y"
-NEXT="$WORK/next.TXT"
-if [ "$JAPANESE" = 1 ]; then
-  # no byte-order mark: the ANSI code page, 932
-  tail -c +4 "$FIXTURE" | iconv -f UTF-8 -t CP932 >"$NEXT" || die "cannot convert the exchange file to CP932"
-else
-  cp "$FIXTURE" "$NEXT"
-fi
-cp "$NEXT" "$A/JWC_TEMP.TXT"
-cp "$NEXT" "$B/JWC_TEMP.TXT"
-if start_dialog "$A"; then
-  px=$(sed -n 1p "$A/m716.dat" | LC_ALL=C tr -cd '0-9-'); py=$(sed -n 2p "$A/m716.dat" | LC_ALL=C tr -cd '0-9-')
-  window_at next "$px" "$py"
-  keys alt+y
-  wait_exit "$A"
-fi
-"$HOST" run "$B" >/dev/null || fail "m716-host run (second) failed"
-same_file next "$A/JWC_TEMP.TXT" "$B/JWC_TEMP.TXT"
-same_settings next "$A/m716.dat" "$B/m716.dat"
+# "width height left top" of what is not the form's colour inside the given
+# rectangle of the screenshot, whose border must be the form's colour.
+content_in() {
+  local shot=$1 l=$2 t=$3 w=$4 h=$5
+  convert "$shot" -crop "${w}x${h}+$l+$t" -fill black +opaque "$FORM" -fill white -opaque "$FORM" \
+    -trim -format '%w %h %X %Y' info: | tr -d +
+}
 
-# ---- 3: an empty width is refused; the focus goes back to it ---------------------------
-log "empty width"
-A=$(scratch width "$FIXTURE")
-B=$(scratch width-host "$FIXTURE")
-if start_dialog "$A"; then
-  keys Tab Tab Tab BackSpace      # Edit2 emptied
-  keys Return
-  if MSG=$(wait_windows 2 "$STEP_TIMEOUT"); then
-    sleep 0.5
-    import -window root "$WORK/message.png"
-    xdotool windowactivate --sync "$MSG" >/dev/null 2>&1
-    keys Return                   # closes the message
-    if wait_windows 1 "$STEP_TIMEOUT" >/dev/null; then
-      sleep 0.3
-      kill -0 "$WINE_PID" 2>/dev/null || fail "width: the dialog closed after the message"
-      [ -e "$A/m716.dat" ] && fail "width: settings written after a refused confirmation"
-      type_text 7                 # lands in the width field again
-      keys Return
-    else
-      fail "width: the message did not close"
-    fi
-  else
-    fail "width: no message box for an empty width"
-  fi
-  wait_exit "$A"
-fi
-"$HOST" run "$B" --width 7 >/dev/null || fail "m716-host run --width 7 failed"
-same_file width "$A/JWC_TEMP.TXT" "$B/JWC_TEMP.TXT"
-[ -f "$A/m716.dat" ] && same_settings width "$A/m716.dat" "$B/m716.dat"
+FORM='rgb(192,220,192)'
+HIGHLIGHT='255,255,255'  # Wine's button highlight and shadow, the bevels' colours
+SHADOW='166,166,166'
 
-# ---- 4: an empty height is refused, then Esc ends without writing ----------------------
-log "empty height, then Esc"
-A=$(scratch height "$FIXTURE")
-if start_dialog "$A"; then
-  keys Tab Tab Tab Tab Tab BackSpace   # Edit3 emptied
-  keys Return
-  if MSG=$(wait_windows 2 "$STEP_TIMEOUT"); then
-    xdotool windowactivate --sync "$MSG" >/dev/null 2>&1
+# The laid-out client area at $DPI: the form's colour fills it less the
+# panels' one-pixel raised bevels; the memo and the last list lie where the
+# design puts them, scaled; the memo's colour fills the memo less its sunken
+# edge and its vertical scroll bar, both Wine's, which grow with the DPI.
+layout_from() {
+  local shot=$1 cw ch fw fh fx fy ox oy got want
+  cw=$(scaled 450); ch=$(scaled 230)
+  read -r fw fh fx fy <<<"$(convert "$shot" -fill black +opaque "$FORM" -trim -format '%w %h %X %Y' info:)"
+  [ "$fw x $fh" = "$((cw - 2)) x $((ch - 2))" ] ||
+    fail "layout: form colour covers $fw x $fh, expected the $cw x $ch client area less its bevel"
+  ox=$((fx - 1)); oy=$((fy - 1))
+
+  # each panel: highlight on top and left, shadow at the bottom and right, one pixel
+  local panel l t w h x y
+  for panel in '0 0 450 189' '0 189 450 41'; do
+    read -r l t w h <<<"$(scaled_rect $panel)"
+    x=$((ox + l + $(scaled 20))); y=$((oy + t + h / 2))
+    for probe in "$x $((oy + t)) $HIGHLIGHT" "$x $((oy + t + h - 1)) $SHADOW" \
+                 "$((ox + l)) $y $HIGHLIGHT" "$((ox + l + w - 1)) $y $SHADOW" \
+                 "$x $((oy + t + 1)) 192,220,192" "$((ox + l + w - 2)) $y 192,220,192"; do
+      read -r px py want <<<"$probe"
+      got=$(pixel "$shot" "$px" "$py")
+      [ "$got" = "$want" ] || fail "layout: panel ($panel) at ($((px - ox)), $((py - oy))) is $got, expected $want"
+    done
+  done
+
+  local name rect margin
+  for name in memo list; do
+    case $name in
+      memo) rect='251 8 193 161' ;;   # Memo1, clear of the lists on the left and LabelM below
+      list) rect='64 152 89 24' ;;    # ComboBox5, clear of its label and LabelM's text
+    esac
+    read -r l t w h <<<"$(scaled_rect $rect)"
+    margin=$(scaled 2)
+    got=$(content_in "$shot" $((ox + l - margin)) $((oy + t - margin)) $((w + 2 * margin)) $((h + 2 * margin)))
+    want="$w $h $((ox + l)) $((oy + t))"
+    [ "$got" = "$want" ] || fail "layout: $name covers $got (width height left top), expected $want"
+  done
+
+  local edge=2 bar=17
+  [ "$DPI" = 144 ] && bar=26
+  read -r l t w h <<<"$(scaled_rect 251 8 193 161)"
+  want="$((w - 2 * edge - bar)) $((h - 2 * edge)) $((l + edge)) $((t + edge))"
+  read -r fw fh fx fy <<<"$(convert "$shot" -fill black +opaque 'rgb(187,235,244)' -trim -format '%w %h %X %Y' info:)"
+  got="$fw $fh $((fx - ox)) $((fy - oy))"
+  [ "$got" = "$want" ] || fail "layout: memo colour covers $got (width height left top), expected $want"
+}
+
+# Every case, at the display scale $DPI; scratch folders under $WORK/$SUB,
+# screenshots named with $SUFFIX.
+scenarios() {
+  # ---- 1: fill in every field and confirm with Enter -----------------------------------
+  log "confirm with Enter (first start of the prefix may take a while)"
+  A=$(scratch confirm "$FIXTURE")
+  B=$(scratch confirm-host "$FIXTURE")
+  if start_dialog "$A" "$START_TIMEOUT"; then
+    window_at confirm 50 50
+    import -window root "$WORK/dialog$SUFFIX.png"
+    layout_from "$WORK/dialog$SUFFIX.png"
+    # focus starts in the line-colour list; Tab walks the tab order
+    keys Down Down                  # colour: 線色2
+    keys Tab Down                   # line type: 線種1
+    keys Tab; type_text 25          # line width
+    keys Tab; type_text 12.5        # width
+    keys Tab Down                   # width unit: 実寸mm
+    keys Tab; type_text 4           # height
+    keys Tab                        # height unit stays 図寸mm
+    keys Tab; type_text 30          # angle
+    keys Tab Down Down Down Down    # reference: 中中
+    import -window root "$WORK/filled$SUFFIX.png"
     keys Return
-    wait_windows 1 "$STEP_TIMEOUT" >/dev/null || fail "height: the message did not close"
-  else
-    fail "height: no message box for an empty height"
+    wait_exit "$A"
   fi
-  keys Escape
-  wait_exit "$A"
-fi
-same_file height "$A/JWC_TEMP.TXT" "$FIXTURE"
-[ -e "$A/m716.dat" ] && fail "height: Esc wrote the settings"
+  "$HOST" run "$B" --color 2 --ltype 1 --line-width 25 --width 12.5 --width-unit 1 \
+    --height 4 --angle 30 --ref 4 >/dev/null || fail "m716-host run failed"
+  same_file confirm "$A/JWC_TEMP.TXT" "$B/JWC_TEMP.TXT"
+  if [ -f "$A/m716.dat" ]; then same_settings confirm "$A/m716.dat" "$B/m716.dat"; else fail "confirm: no m716.dat written"; fi
 
-# ---- 5: Alt+F4 ends without writing -------------------------------------------------------
-log "Alt+F4"
-A=$(scratch altf4 "$FIXTURE")
-if start_dialog "$A"; then
-  keys Tab Tab Tab; type_text 99
-  keys alt+F4
-  wait_exit "$A"
-fi
-same_file altf4 "$A/JWC_TEMP.TXT" "$FIXTURE"
-[ -e "$A/m716.dat" ] && fail "altf4: Alt+F4 wrote the settings"
+  # ---- 2: the next start shows the stored entries; Alt+Y confirms them -----------------
+  log "stored entries, Alt+Y"
+  NEXT="$WORK/${SUB}next.TXT"
+  if [ "$JAPANESE" = 1 ]; then
+    # no byte-order mark: the ANSI code page, 932
+    tail -c +4 "$FIXTURE" | iconv -f UTF-8 -t CP932 >"$NEXT" || die "cannot convert the exchange file to CP932"
+  else
+    cp "$FIXTURE" "$NEXT"
+  fi
+  cp "$NEXT" "$A/JWC_TEMP.TXT"
+  cp "$NEXT" "$B/JWC_TEMP.TXT"
+  if start_dialog "$A"; then
+    px=$(sed -n 1p "$A/m716.dat" | LC_ALL=C tr -cd '0-9-'); py=$(sed -n 2p "$A/m716.dat" | LC_ALL=C tr -cd '0-9-')
+    window_at next "$px" "$py"
+    keys alt+y
+    wait_exit "$A"
+  fi
+  "$HOST" run "$B" >/dev/null || fail "m716-host run (second) failed"
+  same_file next "$A/JWC_TEMP.TXT" "$B/JWC_TEMP.TXT"
+  same_settings next "$A/m716.dat" "$B/m716.dat"
 
-# ---- 6: a stored position on no screen opens at (50, 50); Alt+N cancels ---------------------
-log "position off every screen, Alt+N"
-A=$(scratch offscreen "$FIXTURE")
-printf '\357\273\2775000\r\n4000\r\n0\r\n0\r\n0\r\n10\r\n10\r\n0\r\n0\r\n0\r\n0\r\n' >"$A/m716.dat"
-cp "$A/m716.dat" "$WORK/offscreen.dat"
-if start_dialog "$A"; then
-  window_at offscreen 50 50
-  keys alt+n
-  wait_exit "$A"
-fi
-same_file offscreen "$A/JWC_TEMP.TXT" "$FIXTURE"
-same_file offscreen "$A/m716.dat" "$WORK/offscreen.dat"
+  # ---- 3: an empty width is refused; the focus goes back to it -------------------------
+  log "empty width"
+  A=$(scratch width "$FIXTURE")
+  B=$(scratch width-host "$FIXTURE")
+  if start_dialog "$A"; then
+    keys Tab Tab Tab BackSpace      # Edit2 emptied
+    keys Return
+    if MSG=$(wait_windows 2 "$STEP_TIMEOUT"); then
+      sleep 0.5
+      import -window root "$WORK/message$SUFFIX.png"
+      xdotool windowactivate --sync "$MSG" >/dev/null 2>&1
+      keys Return                   # closes the message
+      if wait_windows 1 "$STEP_TIMEOUT" >/dev/null; then
+        sleep 0.3
+        kill -0 "$WINE_PID" 2>/dev/null || fail "width: the dialog closed after the message"
+        [ -e "$A/m716.dat" ] && fail "width: settings written after a refused confirmation"
+        type_text 7                 # lands in the width field again
+        keys Return
+      else
+        fail "width: the message did not close"
+      fi
+    else
+      fail "width: no message box for an empty width"
+    fi
+    wait_exit "$A"
+  fi
+  "$HOST" run "$B" --width 7 >/dev/null || fail "m716-host run --width 7 failed"
+  same_file width "$A/JWC_TEMP.TXT" "$B/JWC_TEMP.TXT"
+  [ -f "$A/m716.dat" ] && same_settings width "$A/m716.dat" "$B/m716.dat"
 
-log "screenshots: $WORK/dialog.png $WORK/filled.png $WORK/message.png"
+  # ---- 4: an empty height is refused, then Esc ends without writing --------------------
+  log "empty height, then Esc"
+  A=$(scratch height "$FIXTURE")
+  if start_dialog "$A"; then
+    keys Tab Tab Tab Tab Tab BackSpace   # Edit3 emptied
+    keys Return
+    if MSG=$(wait_windows 2 "$STEP_TIMEOUT"); then
+      xdotool windowactivate --sync "$MSG" >/dev/null 2>&1
+      keys Return
+      wait_windows 1 "$STEP_TIMEOUT" >/dev/null || fail "height: the message did not close"
+    else
+      fail "height: no message box for an empty height"
+    fi
+    keys Escape
+    wait_exit "$A"
+  fi
+  same_file height "$A/JWC_TEMP.TXT" "$FIXTURE"
+  [ -e "$A/m716.dat" ] && fail "height: Esc wrote the settings"
+
+  # ---- 5: Alt+F4 ends without writing --------------------------------------------------
+  log "Alt+F4"
+  A=$(scratch altf4 "$FIXTURE")
+  if start_dialog "$A"; then
+    keys Tab Tab Tab; type_text 99
+    keys alt+F4
+    wait_exit "$A"
+  fi
+  same_file altf4 "$A/JWC_TEMP.TXT" "$FIXTURE"
+  [ -e "$A/m716.dat" ] && fail "altf4: Alt+F4 wrote the settings"
+
+  # ---- 6: a stored position on no screen opens at (50, 50); Alt+N cancels --------------
+  log "position off every screen, Alt+N"
+  A=$(scratch offscreen "$FIXTURE")
+  printf '\357\273\2775000\r\n4000\r\n0\r\n0\r\n0\r\n10\r\n10\r\n0\r\n0\r\n0\r\n0\r\n' >"$A/m716.dat"
+  cp "$A/m716.dat" "$WORK/${SUB}offscreen.dat"
+  if start_dialog "$A"; then
+    window_at offscreen 50 50
+    keys alt+n
+    wait_exit "$A"
+  fi
+  same_file offscreen "$A/JWC_TEMP.TXT" "$FIXTURE"
+  same_file offscreen "$A/m716.dat" "$WORK/${SUB}offscreen.dat"
+}
+
+for DPI in 96 144; do
+  if [ "$DPI" = 96 ]; then SUB="" SUFFIX=""; else SUB="$DPI/" SUFFIX="-$DPI"; fi
+  mkdir -p "$WORK/$SUB"
+  log "---- $DPI DPI"
+  set_dpi "$DPI"
+  scenarios
+done
+
+log "screenshots: $WORK/{dialog,filled,message}{,-144}.png"
 if [ "$failures" -ne 0 ]; then
   log "$failures check(s) failed"
   exit 1
