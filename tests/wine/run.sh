@@ -50,6 +50,7 @@ pids=()
 WINE_PID=""
 cleanup() {
   [ -n "$WINE_PID" ] && kill "$WINE_PID" 2>/dev/null
+  [ -n "${FULL:-}" ] && umount "$FULL" 2>/dev/null
   [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
 }
@@ -415,6 +416,51 @@ scenarios() {
   fi
   same_file offscreen "$A/JWC_TEMP.TXT" "$FIXTURE"
   same_file offscreen "$A/m716.dat" "$WORK/${SUB}offscreen.dat"
+
+  # ---- 7: a full disk: the failed write is told, then the window closes ----------------
+  [ "$DPI" = 96 ] && disk_full
+}
+
+# The folder lies on a small file system of its own that the rectangles
+# overflow (root only, as mount needs it): a message box names the exchange
+# file, and after OK nothing of the run is left.
+FULL=""
+disk_full() {
+  if [ "$(id -u)" -ne 0 ]; then log "not root: the full-disk case is skipped"; return; fi
+  FULL="$WORK/full"
+  mkdir -p "$FULL"
+  if ! mount -t tmpfs -o size=4m tmpfs "$FULL" 2>/dev/null; then
+    log "cannot mount a small file system: the full-disk case is skipped"; FULL=""; return
+  fi
+  log "full disk"
+  local grid="$WORK/grid.TXT" k
+  { printf '\357\273\277'
+    for k in $(seq 0 39); do printf '0 %d 400 %d\r\n%d 0 %d 400\r\n' $((k * 10)) $((k * 10)) $((k * 10)) $((k * 10)); done
+  } >"$grid"
+  cp "$EXE" "$FULL/m716.exe"
+  cp "$grid" "$FULL/JWC_TEMP.TXT"
+  dd if=/dev/zero of="$FULL/filler" bs=4k 2>/dev/null  # ends at the full disk
+  truncate -s -32k "$FULL/filler"                       # room for the start, not for 1,600 rectangles
+  if start_dialog "$FULL"; then
+    keys Return
+    if MSG=$(wait_windows 2 "$STEP_TIMEOUT"); then
+      sleep 0.5
+      import -window root "$WORK/write-failed.png"
+      kill -0 "$WINE_PID" 2>/dev/null || fail "full disk: the program ended before the message was read"
+      xdotool windowactivate --sync "$MSG" >/dev/null 2>&1
+      keys Return
+      wait_exit "$FULL"
+    else
+      fail "full disk: no message box for the failed write"
+      keys Escape
+      wait_exit "$FULL"
+    fi
+  fi
+  [ -e "$FULL/JWC_TEMP.TXT" ] && fail "full disk: the host's own file is still there (it would read its selection back)"
+  [ -e "$FULL/m716.dat" ] && fail "full disk: settings written after a failed run"
+  ls "$FULL" | grep -q m716tmp && fail "full disk: a temporary file stayed"
+  umount "$FULL" 2>/dev/null
+  FULL=""
 }
 
 for DPI in 96 144; do
@@ -425,7 +471,7 @@ for DPI in 96 144; do
   scenarios
 done
 
-log "screenshots: $WORK/{dialog,filled,message}{,-144}.png"
+log "screenshots: $WORK/{dialog,filled,message}{,-144}.png, $WORK/write-failed.png"
 if [ "$failures" -ne 0 ]; then
   log "$failures check(s) failed"
   exit 1
