@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "text/TextCodec.h"
+#include "tool/RectangleJob.h"
 #include "text/TextFile.h"
 
 const std::u16string kAppTitle = u"m716－線分交点に矩形を作図";
@@ -111,7 +112,7 @@ void TForm1::Button1Click() {
 
 bool TForm1::AcceptSize(double& size, const std::u16string& text, int32_t unit) const {
     size = StrToF(text);
-    return size >= 1e-10 && std::isfinite(JobSize(size, unit));
+    return size >= 1e-10 && std::isfinite(JG ? JobSize(*JG, size, unit) : size);
 }
 
 void TForm1::Button2Click() {

@@ -11,7 +11,6 @@
 
 #include "exchange/JwwGaibu.h"
 #include "helpers/MyFunc.h"
-#include "crossings/PointIndex.h"
 
 // The application title and window caption.
 extern const std::u16string kAppTitle;
@@ -105,17 +104,9 @@ public:
     void SaveDatFile();
 
 private:
-    void PutRect(double x, double y);
-    // A width or height in the unit of the exchange file's coordinates.
-    double JobSize(double size, int32_t unit) const;
     bool AcceptSize(double& size, const std::u16string& text, int32_t unit) const;
     void SetStatus(const std::u16string& text);
 
     std::u16string exePath_;
     TForm1View& view_;
-    // The job's width and height in the unit of the coordinates; sx and sy
-    // keep what the user confirmed.
-    double jobW_ = 0.0;
-    double jobH_ = 0.0;
-    TPointIndex pntIndex_;  // beside pnt: finds a drawn point without scanning the list
 };

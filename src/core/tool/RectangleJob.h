@@ -1,0 +1,40 @@
+// The rectangle job as a module of its own: from the stored segments and the
+// confirmed entries to the buffered commands of one rectangle at every
+// distinct crossing. It knows no form; the label texts go to a callback.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "exchange/JwwGaibu.h"
+#include "helpers/MyFunc.h"
+
+// The confirmed entries, as the dialog keeps them.
+struct TRectangleJob {
+    int32_t col = 0;  // line colour list position
+    int32_t ltp = 0;  // line type list position
+    int32_t wid = 0;  // line width
+    double sx = 0.0;  // width, in the unit un1 names
+    double sy = 0.0;  // height, in the unit un2 names
+    int32_t un1 = 0;  // 0 drawing-size mm, 1 real-size mm
+    int32_t un2 = 0;
+    double an = 0.0;  // angle, degrees counter-clockwise
+    int32_t kt = 0;   // reference position 0..8 (others as 0)
+};
+
+// A width or height in the unit of the store's coordinates: the scale of the
+// current layer group converts drawing-size into real-size millimetres
+// where the coordinates are real-size, and back where they are drawing-size
+// ("bz").
+double JobSize(const TJGdata& store, double size, int32_t unit);
+
+// Buffers into `store`'s output the drawing state for the new lines and the
+// four segment commands of every rectangle, a crossing drawn once however
+// many pairs meet there. `pnt` and `pnn` keep the drawn points while the job
+// runs (growing by 100 entries) and are empty again at its end. Every text
+// of the status label goes to `status`, at most as often as a screen shows
+// it, the first and the last always. Returns the number of rectangles.
+int32_t BufferRectangles(TJGdata& store, const TRectangleJob& job, std::vector<T1pField>& pnt, int32_t& pnn,
+                         const std::function<void(const std::u16string&)>& status);
