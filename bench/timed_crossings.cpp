@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "../tests/ReferenceCrossings.h"
+#include "ReferenceCrossings.h"
 #include "crossings/CrossingSearch.h"
 #include "exchange/JwwGaibu.h"
 #include "helpers/MyFunc.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../src/win32/FormLayout.h"
+#include "FormLayout.h"
 
 using namespace form_layout;
 

@@ -1,17 +1,5 @@
-// windows.h with the settings every Win32 file of the program uses.
+// windows.h for every Win32 file of the program; UNICODE, NOMINMAX and
+// WIN32_LEAN_AND_MEAN are set once, on the target.
 #pragma once
-
-#ifndef UNICODE
-#define UNICODE
-#endif
-#ifndef _UNICODE
-#define _UNICODE
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 
 #include <windows.h>
