@@ -19,14 +19,14 @@
 #include <string>
 #include <vector>
 
-#include "ReferenceCrossings.h"
 #include "crossings/CrossingSearch.h"
-#include "exchange/JwwGaibu.h"
-#include "helpers/MyFunc.h"
 #include "crossings/PointIndex.h"
+#include "exchange/JwwGaibu.h"
+#include "geometry/MyFuncGeometry.h"
+#include "helpers/MyFunc.h"
+#include "ReferenceCrossings.h"
 #include "text/TextCodec.h"
 #include "tool/Unit1.h"
-#include "geometry/MyFuncGeometry.h"
 
 namespace {
 

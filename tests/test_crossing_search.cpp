@@ -10,11 +10,11 @@
 #include <random>
 
 #include "crossings/CrossingSearch.h"
-#include "DialogFixture.h"
 #include "crossings/PointIndex.h"
+#include "DialogFixture.h"
+#include "geometry/MyFuncGeometry.h"
 #include "ReferenceCrossings.h"
 #include "tool/RepaintThrottle.h"
-#include "geometry/MyFuncGeometry.h"
 
 namespace {
 

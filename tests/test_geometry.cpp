@@ -5,8 +5,8 @@
 #include <bit>
 #include <cmath>
 
-#include "helpers/MyFunc.h"
 #include "geometry/MyFuncGeometry.h"
+#include "helpers/MyFunc.h"
 
 namespace {
 

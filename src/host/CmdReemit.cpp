@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Commands.h"
-#include "HostArgs.h"
 #include "exchange/JwwReemitFile.h"
+#include "HostArgs.h"
 #include "text/TextCodec.h"
 
 namespace {

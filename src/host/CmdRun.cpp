@@ -5,9 +5,9 @@
 
 #include "Commands.h"
 #include "ConsoleView.h"
-#include "HostArgs.h"
 #include "exchange/JwwGaibu.h"
 #include "helpers/MyFunc.h"
+#include "HostArgs.h"
 #include "preview/SvgPicture.h"
 #include "text/TextCodec.h"
 #include "tool/Unit1.h"

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "Commands.h"
-#include "HostArgs.h"
 #include "exchange/JwwGaibu.h"
+#include "HostArgs.h"
 #include "preview/SvgPicture.h"
 #include "text/TextCodec.h"
 

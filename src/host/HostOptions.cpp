@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "HostArgs.h"
 #include "helpers/MyFunc.h"
+#include "HostArgs.h"
 #include "text/TextCodec.h"
 
 std::optional<std::string> TArgs::Text(std::string_view name) const {

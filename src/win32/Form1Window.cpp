@@ -1,10 +1,10 @@
 #include "Form1Window.h"
 
 #include "FormLayout.h"
+#include "resource.h"
 #include "ScreenPlace.h"
 #include "WinDpi.h"
 #include "WinText.h"
-#include "resource.h"
 
 #include <commctrl.h>
 #include <imm.h>

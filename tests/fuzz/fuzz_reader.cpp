@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "FuzzScratch.h"
 #include "exchange/JwwGaibu.h"
+#include "FuzzScratch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::u16string path = FuzzScratchFile(u"JWC_TEMP.TXT", data, size);

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "exchange/JwwGaibu.h"
+#include "geometry/MyFuncGeometry.h"
 #include "helpers/MyFunc.h"
 #include "tool/Unit1.h"
-#include "geometry/MyFuncGeometry.h"
 
 // put(px, py) for every crossing that gets a rectangle, pair by pair in
 // ascending order (i, then j > i), duplicates included.

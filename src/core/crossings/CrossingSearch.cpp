@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "helpers/MyFunc.h"
 #include "crossings/SegmentBoxTree.h"
 #include "crossings/SegmentGrid.h"
 #include "geometry/MyFuncGeometry.h"
+#include "helpers/MyFunc.h"
 
 namespace {
 constexpr int32_t kDimensionBit = 4;  // figures after "z3"

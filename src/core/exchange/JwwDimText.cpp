@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "helpers/MyFunc.h"
 #include "geometry/MyFuncGeometry.h"
+#include "helpers/MyFunc.h"
 
 std::u16string DimLengthText(double lx1, double ly1, double lx2, double ly2) {
     const double step = 1e-10;

@@ -1,7 +1,8 @@
 // Segments and curves.
 #include <algorithm>
-#include "geometry/FigureTolerance.h"
+
 #include "exchange/JwwGaibu.h"
+#include "geometry/FigureTolerance.h"
 #include "helpers/MyFunc.h"
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {

@@ -4,8 +4,8 @@
 #include "exchange/JwwGaibu.h"
 #include "exchange/JwwTextKinds.h"
 #include "geometry/FigureTolerance.h"
-#include "helpers/MyFunc.h"
 #include "geometry/MyFuncGeometry.h"
+#include "helpers/MyFunc.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "helpers/MyFunc.h"
-#include "geometry/Tolerance.h"
 #include "geometry/MyFuncGeometry.h"
+#include "geometry/Tolerance.h"
+#include "helpers/MyFunc.h"
 
 namespace {
 

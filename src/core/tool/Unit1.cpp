@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "text/TextCodec.h"
-#include "tool/RectangleJob.h"
 #include "text/TextFile.h"
+#include "tool/RectangleJob.h"
 
 const std::u16string kAppTitle = u"m716－線分交点に矩形を作図";
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "text/TextCodec.h"
-#include "tool/Unit1.h"
 #include "text/TextFile.h"
+#include "tool/Unit1.h"
 
 void TForm1::OpenDatFile() {
     Fmx = 50;
