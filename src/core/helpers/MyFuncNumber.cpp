@@ -165,17 +165,24 @@ Digits16 FirstDigits(double a) {
     return out;
 }
 
+// Past the leading blanks and an optional sign; `neg` tells which sign.
+size_t SkipBlanksAndSign(const std::u16string& s, bool& neg) {
+    size_t i = 0;
+    while (i < s.size() && s[i] == u' ') ++i;
+    neg = false;
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
+        neg = s[i] == u'-';
+        ++i;
+    }
+    return i;
+}
+
 }  // namespace
 
 int32_t StrToI(const std::u16string& s) {
     const size_t n = s.size();
-    size_t i = 0;
-    while (i < n && s[i] == u' ') ++i;
     bool neg = false;
-    if (i < n && (s[i] == u'+' || s[i] == u'-')) {
-        neg = s[i] == u'-';
-        ++i;
-    }
+    size_t i = SkipBlanksAndSign(s, neg);
     if (i == n) return 0;
     bool hex = false;
     if (s[i] == u'$' || s[i] == u'x' || s[i] == u'X') {
@@ -216,13 +223,8 @@ std::u16string IToStr(int32_t v) {
 
 double StrToF(const std::u16string& s) {
     const size_t n = s.size();
-    size_t i = 0;
-    while (i < n && s[i] == u' ') ++i;
     bool neg = false;
-    if (i < n && (s[i] == u'+' || s[i] == u'-')) {
-        neg = s[i] == u'-';
-        ++i;
-    }
+    size_t i = SkipBlanksAndSign(s, neg);
     const size_t start = i;
     // For the short path below: the significant digits as an integer and
     // the power of ten that scales them, while there are at most 15.
