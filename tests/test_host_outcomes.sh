@@ -68,7 +68,9 @@ for args in "--width 1e308 --width-unit 0" "--width 5 --height 1e308 --height-un
   run "$host" run "$work/f" $args
   [ "$rc" -eq 1 ] || fail "$args: exit $rc"
   case "$args" in *--height*) msg="縦高の値を入力して下さい" ;; *) msg="横幅の値を入力して下さい" ;; esac
-  [ "$err" = "$msg" ] || fail "$args: '$err'"
+  [ "$(head -n 1 <<<"$err")" = "$msg" ] || fail "$args: '$err'"
+  case "$args" in *--height*) field=--height ;; *) field=--width ;; esac
+  [ "$(sed -n 2p <<<"$err" | cut -d: -f1-2)" = "m716-host: $field '1e308' refused" ] || fail "$args: no English line: '$err'"
   untouched "$args"
 done
 fresh

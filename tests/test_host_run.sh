@@ -53,12 +53,15 @@ for width in "12.5 " "12,5" "abc" "" "-3"; do
   fresh
   host run "$work/f" --width "$width"
   [ "$rc" -eq 1 ] || fail "width '$width': exit $rc"
-  [ "$(cat "$work/err")" = "横幅の値を入力して下さい" ] || fail "width '$width': message $(cat "$work/err")"
+  [ "$(head -n 1 "$work/err")" = "横幅の値を入力して下さい" ] || fail "width '$width': message $(cat "$work/err")"
+  [ "$(sed -n 2p "$work/err" | cut -d: -f1-2)" = "m716-host: --width '$width' refused" ] ||
+    fail "width '$width': no English line naming the value: $(cat "$work/err")"
   untouched "width '$width'"
 done
 fresh
 host run "$work/f" --height ""
-[ "$rc" -eq 1 ] && [ "$(cat "$work/err")" = "縦高の値を入力して下さい" ] || fail "empty height"
+[ "$rc" -eq 1 ] && [ "$(head -n 1 "$work/err")" = "縦高の値を入力して下さい" ] || fail "empty height"
+sed -n 2p "$work/err" | grep -q "^m716-host: --height '' refused: " || fail "empty height: no English line"
 untouched "empty height"
 
 # Cancel writes nothing.

@@ -71,7 +71,13 @@ int CmdRun(const TArgs& a) {
     if (auto v = a.Int("--ref")) form.ComboBox5.Select(*v);
     form.Button1Click();
     if (!view.Closed()) {
-        // Refused: the user gives up with Cancel.
+        // Refused: the dialog's own message is out; the user gives up with Cancel.
+        const bool width = view.Focused() == 2;
+        const std::string line = std::string("m716-host: ") + (width ? "--width '" : "--height '") +
+                                 ToUtf8(width ? form.Edit2 : form.Edit3) +
+                                 "' refused: not a number above 1e-10 (\".\" as the decimal point, nothing after "
+                                 "the number), or too large at the drawing's scale\n";
+        std::fputs(line.c_str(), stderr);
         form.Button2Click();
         form.FormClose();
         return 1;

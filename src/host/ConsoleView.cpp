@@ -11,7 +11,7 @@ void ConsoleView::ShowMessage(const std::u16string& text) {
     std::fputs(line.c_str(), stderr);
 }
 
-void ConsoleView::FocusEdit(int) {}
+void ConsoleView::FocusEdit(int edit) { focused_ = edit; }
 
 void ConsoleView::MoveWindow(int32_t left, int32_t top) {
     left_ = left;

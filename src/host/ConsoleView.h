@@ -16,9 +16,12 @@ public:
     void CloseForm() override;
 
     bool Closed() const { return closed_; }
+    // The edit field the dialog sent the focus to last (0 none).
+    int Focused() const { return focused_; }
 
 private:
     bool closed_ = false;
+    int focused_ = 0;
     int32_t left_ = 0;
     int32_t top_ = 0;
 };

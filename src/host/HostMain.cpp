@@ -30,6 +30,8 @@ constexpr const char* kIntro =
 constexpr const char* kOutro =
     "  m716-host --help\n"
     "      This text; m716-host COMMAND --help shows one command.\n"
+    "  m716-host --version\n"
+    "      The version.\n"
     "\n"
     "Options take their value as \"--name value\" or \"--name=value\"; \"--\" ends\n"
     "the options.\n"
@@ -54,6 +56,10 @@ int HostMain(const std::vector<std::string>& args) {
     const std::string cmd = args.empty() ? "" : args[0];
     if (cmd == "--help" || cmd == "-h" || cmd == "help") {
         std::fputs(Usage().c_str(), stdout);
+        return 0;
+    }
+    if (cmd == "--version" || cmd == "-V") {
+        std::fputs("m716-host " M716_VERSION "\n", stdout);
         return 0;
     }
     if (cmd.empty()) return UsageError("no command given");
