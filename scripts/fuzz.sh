@@ -8,7 +8,7 @@ shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(fuzz_reader fuzz_settings fuzz_numbers fuzz_job)
 
-scripts/deps.sh clang libclang-rt-14-dev
+scripts/deps.sh --clang
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}"
 

@@ -3,14 +3,24 @@
 # the unit and command-line tests, the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, a short run of every fuzz target, and the
 # Windows build with its real-window test under Wine.
+#
+#   scripts/test.sh           everything (what CI runs)
+#   scripts/test.sh --quick   the default build and its tests only
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
+quick=0
+case "${1:-}" in
+  --quick) quick=1 ;;
+  "") ;;
+  *) echo "usage: scripts/test.sh [--quick]" >&2; exit 2 ;;
+esac
 
-scripts/deps.sh clang libclang-rt-14-dev
+if [ "$quick" = 1 ]; then scripts/deps.sh; else scripts/deps.sh --clang; fi
 cmake --preset default
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
+[ "$quick" = 1 ] && exit 0
 
 cmake --preset sanitize
 cmake --build --preset sanitize -j "$jobs"
