@@ -80,15 +80,17 @@ TEST(SvgPicture, TextBasePointsPlaceTheText) {
         const std::string svg = DrawSvg({{&g, ""}});
         const char* anchor = anchors[base % 3];
         const char* baseline = baselines[base / 3];
-        EXPECT_EQ(svg.find(std::string("text-anchor=\"") + (anchor ? anchor : "")) != std::string::npos,
-                  anchor != nullptr)
-            << " base " << base;
-        if (anchor == nullptr) EXPECT_EQ(svg.find("text-anchor"), std::string::npos) << " base " << base;
-        if (baseline == nullptr)
+        if (anchor == nullptr) {
+            EXPECT_EQ(svg.find("text-anchor"), std::string::npos) << " base " << base;
+        } else {
+            EXPECT_NE(svg.find(std::string("text-anchor=\"") + anchor + "\""), std::string::npos) << " base " << base;
+        }
+        if (baseline == nullptr) {
             EXPECT_EQ(svg.find("dominant-baseline"), std::string::npos) << " base " << base;
-        else
+        } else {
             EXPECT_NE(svg.find(std::string("dominant-baseline=\"") + baseline + "\""), std::string::npos)
                 << " base " << base;
+        }
     }
 }
 
