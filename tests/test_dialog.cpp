@@ -69,7 +69,8 @@ TEST(Dialog, LauncherSwitchChoosesThePointsAndTheCaption) {
         // A bad switch names what was given and the three choices.
         const std::u16string text = BadSwitchText(cases[i].args);
         for (const std::u16string& a : cases[i].args) EXPECT_NE(text.find(a), std::u16string::npos) << " case " << i;
-        for (const char16_t* choice : {u"（なし）", u"/ends", u"/both", u"線分交点に", u"線分端点に", u"線分交点・端点に"})
+        for (const char16_t* choice :
+             {u"（なし）", u"/ends", u"/both", u"線分交点に", u"線分端点に", u"線分交点・端点に"})
             EXPECT_NE(text.find(choice), std::u16string::npos) << " case " << i << " " << ToUtf8(choice);
     }
 

@@ -178,8 +178,8 @@ TEST(RectangleJob, WhichPointsEachLauncherDraws) {
 // The end points add no status text; the crossings keep theirs in both.
 TEST(RectangleJob, StatusTextsByPoints) {
     const std::vector<std::string> input{"0 0 10 10", "0 10 10 0", "20 0 30 0"};
-    EXPECT_EQ(RunJob(input, {}, TPoints::Ends).statuses,
-              (std::vector<std::u16string>{u"線分：3", u"線分データ参照中です", u"ファイル生成中です"}));
+    const std::vector<std::u16string> ends{u"線分：3", u"線分データ参照中です", u"ファイル生成中です"};
+    EXPECT_EQ(RunJob(input, {}, TPoints::Ends).statuses, ends);
     EXPECT_EQ(RunJob(input, {}, TPoints::Both).statuses, RunJob(input).statuses);
 }
 

@@ -36,7 +36,7 @@ constexpr TOption kOptions[] = {
      "of the segments, m716ends.bat) or both\n(crossings, then the end points not drawn yet,\nm716both.bat)"},
 };
 
-// The words of --points, in the order of TPoints.
+// The words of --points; m716.exe's switches are the model's.
 std::optional<TPoints> PointsNamed(const std::string& word) {
     if (word == "crossings") return TPoints::Crossings;
     if (word == "ends") return TPoints::Ends;

@@ -43,8 +43,9 @@ double JobSize(const TJGdata& store, double size, int32_t unit);
 // four segment commands of every rectangle: at the crossings in the order
 // of the pairs, then at the end points in the order of the store (as
 // `job.points` says), a point drawn once however many pairs or ends meet
-// there. Segments with attribute bit 4 take no part. `pnt` and `pnn` keep the drawn points while the job
-// runs (growing by 100 entries) and are empty again at its end. Every text
+// there. Segments with attribute bit 4 take no part. `pnt` and `pnn` keep
+// the drawn points while the job runs (growing by 100 entries) and are
+// empty again at its end. Every text
 // of the status label goes to `status`, at most as often as a screen shows
 // it, the first and the last always; the end points, one quick pass, add no
 // text of their own. Returns the number of rectangles.
