@@ -2,6 +2,8 @@
 // entries, cancelling.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "DialogFixture.h"
 
 namespace {
@@ -42,6 +44,46 @@ TEST(Dialog, ListsHoldTheirEntries) {
     EXPECT_EQ(memo[14], u"指示して下さい。　");
     EXPECT_EQ(memo[24], u"　場合があります。");
     EXPECT_EQ(kAppTitle, u"m716－線分交点に矩形を作図");
+}
+
+TEST(Dialog, LauncherSwitchChoosesThePointsAndTheCaption) {
+    struct Case {
+        std::vector<std::u16string> args;
+        std::optional<TPoints> points;
+    };
+    const Case cases[] = {
+        {{}, TPoints::Crossings},
+        {{u"/ends"}, TPoints::Ends},
+        {{u"/both"}, TPoints::Both},
+        {{u"/crossings"}, std::nullopt},
+        {{u"/ENDS"}, std::nullopt},
+        {{u"ends"}, std::nullopt},
+        {{u"-ends"}, std::nullopt},
+        {{u""}, std::nullopt},
+        {{u"/ends", u"/both"}, std::nullopt},
+        {{u"/ends", u"/ends"}, std::nullopt},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(PointsFromSwitches(cases[i].args), cases[i].points) << " case " << i;
+        if (cases[i].points) continue;
+        // A bad switch names what was given and the three choices.
+        const std::u16string text = BadSwitchText(cases[i].args);
+        for (const std::u16string& a : cases[i].args) EXPECT_NE(text.find(a), std::u16string::npos) << " case " << i;
+        for (const char16_t* choice :
+             {u"（なし）", u"/ends", u"/both", u"線分交点に", u"線分端点に", u"線分交点・端点に"})
+            EXPECT_NE(text.find(choice), std::u16string::npos) << " case " << i << " " << ToUtf8(choice);
+    }
+
+    const std::pair<TPoints, std::u16string> titles[] = {
+        {TPoints::Crossings, u"m716－線分交点に矩形を作図"},
+        {TPoints::Ends, u"m716－線分端点に矩形を作図"},
+        {TPoints::Both, u"m716－線分交点・端点に矩形を作図"},
+    };
+    for (const auto& [points, title] : titles) {
+        RecordingView view;
+        EXPECT_EQ(TForm1(u"/m716/m716.exe", view, points).Title(), title);
+    }
+    EXPECT_EQ(Dialog().form.Title(), kAppTitle);
 }
 
 TEST(Dialog, FirstStartShowsTheDefaults) {

@@ -41,6 +41,29 @@ host run "$work/f"
 cmp "$data/expected.TXT" "$work/f/JWC_TEMP.TXT" || fail "rerun: exchange file"
 cmp "$data/expected.dat" "$work/f/m716.dat" || fail "rerun: settings file"
 
+# The launchers' choice of points, with the same entries and the same
+# settings file: the crossing (50, 50) as above; the 7 end points (the
+# curve's joint once); both, the crossing first as above, then the end points.
+entries=(--color 12 --ltype 19 --line-width 30 --width 2 --height 1 --angle 0 --width-unit 0 --height-unit 1 --ref 4)
+for choice in "crossings 1" "ends 7" "both 8"; do
+  read -r points n <<<"$choice"
+  fresh
+  host run "$work/f" "${entries[@]}" --points "$points" --svg "$work/f/picture.svg"
+  [ "$rc" -eq 0 ] || fail "--points $points: exit $rc: $(cat "$work/err")"
+  cmp -s "$data/expected.dat" "$work/f/m716.dat" || fail "--points $points: settings file"
+  case $points in
+    crossings) head=999999 ;;                           # all of it
+    ends) head=5 ;;                                     # the drawing state
+    both) head=9 ;;                                     # the state and the crossing's rectangle
+  esac
+  cmp -s <(head -n "$head" "$data/expected.TXT") <(head -n "$head" "$work/f/JWC_TEMP.TXT") ||
+    fail "--points $points: the first $head lines differ from the crossings'"
+  [ "$(awk 'NF == 4' "$work/f/JWC_TEMP.TXT" | wc -l)" -eq $((4 * n)) ] || fail "--points $points: not $n rectangles"
+  [ "$(grep -c 'stroke="#e00000"' "$work/f/picture.svg")" -eq $((4 * n)) ] || fail "--points $points: run's picture"
+  host svg "$work/f" --out "$work/f/plan.svg"
+  [ "$(grep -c '<path' "$work/f/plan.svg")" -eq $((4 * n)) ] || fail "--points $points: svg of the result"
+done
+
 # The empty reference entry is a valid choice: drawn as bottom left, stored
 # as chosen.
 fresh
@@ -71,7 +94,8 @@ host cancel "$work/f"
 untouched cancel
 
 # Usage errors: exit 2, nothing written.
-for args in "--color 266" "--ltype 51" "--ref 10" "--width-unit 2" "--color x" "--bogus" "--width"; do
+for args in "--color 266" "--ltype 51" "--ref 10" "--width-unit 2" "--color x" "--bogus" "--width" \
+            "--points x" "--points=Ends" "--points=" "--points"; do
   fresh
   # shellcheck disable=SC2086
   host run "$work/f" $args

@@ -22,11 +22,12 @@ struct Entries {
     int32_t widthUnit = 0, heightUnit = 0, ref = 0;
 };
 
-JobResult RunJob(const std::vector<std::string>& input, const Entries& e = {}) {
+JobResult RunJob(const std::vector<std::string>& input, const Entries& e = {},
+                 TPoints points = TPoints::Crossings) {
     ScratchFolder dir;
     dir.Write("JWC_TEMP.TXT", Utf8File(input));
     RecordingView view;
-    TForm1 form(dir.ExePath(), view);
+    TForm1 form(dir.ExePath(), view, points);
     form.FormShow();
     form.Edit2 = e.width;
     form.Edit3 = e.height;
@@ -107,6 +108,79 @@ TEST(RectangleJob, WhichPairsGetARectangle) {
             EXPECT_NEAR(segs[4 * k].y1, cases[i].at[k].second, 1e-9) << " case " << i << " " << cases[i].name;
         }
     }
+}
+
+TEST(RectangleJob, WhichPointsEachLauncherDraws) {
+    using Points = std::vector<std::pair<double, double>>;  // bottom left corners, kt 0, in order
+    struct Case {
+        const char* name;
+        std::vector<std::string> input;
+        Points crossings, ends, both;
+    };
+    const Case cases[] = {
+        {"a cross",
+         {"0 0 10 10", "0 10 10 0"},
+         {{5, 5}},
+         {{0, 0}, {10, 10}, {0, 10}, {10, 0}},
+         {{5, 5}, {0, 0}, {10, 10}, {0, 10}, {10, 0}}},
+        {"an L: its corner is a crossing and two end points, drawn once",
+         {"0 0 10 0", "10 0 10 10"},
+         {{10, 0}},
+         {{0, 0}, {10, 0}, {10, 10}},
+         {{10, 0}, {0, 0}, {10, 10}}},
+        {"a T",
+         {"0 0 10 0", "5 0 5 10"},
+         {{5, 0}},
+         {{0, 0}, {10, 0}, {5, 0}, {5, 10}},
+         {{5, 0}, {0, 0}, {10, 0}, {5, 10}}},
+        {"a curve: its joints are end points",
+         {"pl", "0 0 10 0", "10 0 10 10", "10 10 0 10", "#"},
+         {},
+         {{0, 0}, {10, 0}, {10, 10}, {0, 10}},
+         {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
+        {"a curve crossing itself",
+         {"pl", "0 0 10 10", "10 10 10 0", "10 0 0 10", "#"},
+         {{5, 5}},
+         {{0, 0}, {10, 10}, {10, 0}, {0, 10}},
+         {{5, 5}, {0, 0}, {10, 10}, {10, 0}, {0, 10}}},
+        {"a dimension takes no part",
+         {"z3", "0 0 10 0", "5 -5 5 5"},
+         {},
+         {{5, -5}, {5, 5}},
+         {{5, -5}, {5, 5}}},
+        {"end points within 1e-10 coincide",
+         {"0 0 10 0", "10.00000000005 0 20 5", "20 5 0 0", "pl", "30 0 30 10", "30 10.00000000005 40 10", "#"},
+         {{10, 0}, {0, 0}, {20, 5}},
+         {{0, 0}, {10, 0}, {20, 5}, {30, 0}, {30, 10}, {40, 10}},
+         {{10, 0}, {0, 0}, {20, 5}, {30, 0}, {30, 10}, {40, 10}}},
+        {"a segment of no length: one point",
+         {"3 4 3 4"},
+         {},
+         {{3, 4}},
+         {{3, 4}}},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        for (const auto& [points, want] : {std::pair{TPoints::Crossings, c.crossings},
+                                           std::pair{TPoints::Ends, c.ends}, std::pair{TPoints::Both, c.both}}) {
+            const std::string where = " case " + std::to_string(i) + " " + c.name + ", points " +
+                                      std::to_string(static_cast<int>(points));
+            std::vector<Seg> segs = Segments(RunJob(c.input, {}, points).lines);
+            ASSERT_EQ(segs.size(), 4 * want.size()) << where;
+            for (size_t k = 0; k < want.size(); ++k) {
+                EXPECT_NEAR(segs[4 * k].x1, want[k].first, 1e-9) << where << " rectangle " << k;
+                EXPECT_NEAR(segs[4 * k].y1, want[k].second, 1e-9) << where << " rectangle " << k;
+            }
+        }
+    }
+}
+
+// The end points add no status text; the crossings keep theirs in both.
+TEST(RectangleJob, StatusTextsByPoints) {
+    const std::vector<std::string> input{"0 0 10 10", "0 10 10 0", "20 0 30 0"};
+    const std::vector<std::u16string> ends{u"線分：3", u"線分データ参照中です", u"ファイル生成中です"};
+    EXPECT_EQ(RunJob(input, {}, TPoints::Ends).statuses, ends);
+    EXPECT_EQ(RunJob(input, {}, TPoints::Both).statuses, RunJob(input).statuses);
 }
 
 TEST(RectangleJob, DimensionSegmentStillAdvancesTheProgress) {

@@ -1,5 +1,6 @@
 // run FOLDER [options]: the dialog opened in FOLDER, entries changed, OK.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,18 @@ constexpr TOption kOptions[] = {
      "empty entry (as 0)",
      0, 9},
     {"--svg", "FILE", "also draw the selection and the new rectangles\n(red) as SVG; \"-\" for standard output"},
+    {"--points", "WHICH",
+     "where the rectangles go, as the launchers choose:\ncrossings (the default, m716.bat), ends (the end\npoints "
+     "of the segments, m716ends.bat) or both\n(crossings, then the end points not drawn yet,\nm716both.bat)"},
 };
+
+// The words of --points; m716.exe's switches are the model's.
+std::optional<TPoints> PointsNamed(const std::string& word) {
+    if (word == "crossings") return TPoints::Crossings;
+    if (word == "ends") return TPoints::Ends;
+    if (word == "both") return TPoints::Both;
+    return std::nullopt;
+}
 }  // namespace
 
 const TCommand kRunCommand{
@@ -44,9 +56,12 @@ const TCommand kRunCommand{
     kOptions};
 
 int CmdRun(const TArgs& a) {
+    const std::string word = a.Text("--points").value_or("crossings");
+    const std::optional<TPoints> points = PointsNamed(word);
+    if (!points) return UsageError("--points takes crossings, ends or both, not '" + word + "'");
     const std::u16string exchange = TempFileIn(a.folder);
     ConsoleView view;
-    TForm1 form(ExePathIn(a.folder), view);
+    TForm1 form(ExePathIn(a.folder), view, *points);
     form.FormShow();
     // Without the host's file there is nothing to run on: nothing is written.
     if (form.TempFileReadError) return CannotRead(exchange, form.TempFileReadError);

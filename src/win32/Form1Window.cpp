@@ -113,8 +113,8 @@ Form1Window::~Form1Window() {
     DeleteObject(memoBrush_);
 }
 
-int Form1Window::Run(const std::u16string& exePath, int showCommand) {
-    form_ = std::make_unique<TForm1>(exePath, *this);
+int Form1Window::Run(const std::u16string& exePath, int showCommand, TPoints points) {
+    form_ = std::make_unique<TForm1>(exePath, *this, points);
     CreateDialogParamW(instance_, MAKEINTRESOURCEW(IDD_FORM1), nullptr, DialogProc,
                        reinterpret_cast<LPARAM>(this));
     if (hwnd_ == nullptr) return 1;
@@ -138,7 +138,7 @@ HWND Form1Window::Item(int id) const {
 }
 
 void Form1Window::CreateControls() {
-    SetWindowTextW(hwnd_, ToWide(kAppTitle).c_str());
+    SetWindowTextW(hwnd_, ToWide(form_->Title()).c_str());
     OwnDialogScaling(hwnd_);
     for (const Control& c : kControls) {
         const DWORD exStyle = c.kind == Kind::Edit || c.kind == Kind::Memo ? WS_EX_CLIENTEDGE : 0;
@@ -249,7 +249,7 @@ void Form1Window::RepaintStatus(const std::u16string& text) {
 }
 
 void Form1Window::ShowMessage(const std::u16string& text) {
-    MessageBoxW(hwnd_, ToWide(text).c_str(), ToWide(kAppTitle).c_str(), MB_OK);
+    MessageBoxW(hwnd_, ToWide(text).c_str(), ToWide(form_->Title()).c_str(), MB_OK);
 }
 
 void Form1Window::FocusEdit(int edit) {

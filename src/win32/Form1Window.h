@@ -16,9 +16,10 @@ public:
     Form1Window(const Form1Window&) = delete;
     Form1Window& operator=(const Form1Window&) = delete;
 
-    // Shows the form for the executable at `exePath` and runs the message
-    // loop until the form has closed; returns the process exit code.
-    int Run(const std::u16string& exePath, int showCommand);
+    // Shows the form for the executable at `exePath`, drawing at `points`,
+    // and runs the message loop until the form has closed; returns the
+    // process exit code.
+    int Run(const std::u16string& exePath, int showCommand, TPoints points);
 
     void RepaintStatus(const std::u16string& text) override;
     void ShowMessage(const std::u16string& text) override;

@@ -4,8 +4,11 @@
 #include "WinText.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,11 +25,27 @@ std::u16string ModulePath() {
     }
 }
 
+// The arguments after the program's name, split as Windows splits them.
+std::vector<std::u16string> Arguments() {
+    int n = 0;
+    LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &n);
+    std::vector<std::u16string> args;
+    for (int k = 1; argv != nullptr && k < n; ++k) args.push_back(FromWide(argv[k]));
+    LocalFree(argv);
+    return args;
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&icc);
+    const std::vector<std::u16string> args = Arguments();
+    const std::optional<TPoints> points = PointsFromSwitches(args);
+    if (!points) {
+        MessageBoxW(nullptr, ToWide(BadSwitchText(args)).c_str(), ToWide(kAppTitle).c_str(), MB_OK | MB_ICONERROR);
+        return 2;
+    }
     Form1Window window(instance);
-    return window.Run(ModulePath(), showCommand);
+    return window.Run(ModulePath(), showCommand, *points);
 }

@@ -18,6 +18,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 ROOT=$(cd "$HERE/../.." && pwd)
 FIXTURE="$ROOT/examples/floor-plan/JWC_TEMP.TXT"
 TITLE='m716－線分交点に矩形を作図'
+ENDS_TITLE='m716－線分端点に矩形を作図'  # m716ends.bat passes /ends
 
 START_TIMEOUT=${M716_WINE_START_TIMEOUT:-180}  # the first start of a prefix is slow
 STEP_TIMEOUT=${M716_WINE_STEP_TIMEOUT:-30}
@@ -142,10 +143,12 @@ wait_windows() {
   return 1
 }
 
-# Starts m716.exe from folder $1 and waits for its window; sets WINDOW.
+# Starts m716.exe from folder $1, with the arguments after $2, and waits
+# for its window (titled $TITLE); sets WINDOW.
 start_dialog() {
   local dir=$1 limit=${2:-$STEP_TIMEOUT}
-  (cd "$dir" && exec wine "$dir/m716.exe" >"$dir/wine.log" 2>&1) &
+  shift $(($# < 2 ? $# : 2))
+  (cd "$dir" && exec wine "$dir/m716.exe" "$@" >"$dir/wine.log" 2>&1) &
   WINE_PID=$!
   if ! WINDOW=$(wait_windows 1 "$limit"); then
     fail "$(basename "$dir"): the dialog did not appear within ${limit}s"
@@ -419,6 +422,38 @@ scenarios() {
 
   # ---- 7: a full disk: the failed write is told, then the window closes ----------------
   [ "$DPI" = 96 ] && disk_full
+
+  # ---- 8, 9: the launchers' switches -----------------------------------------------------
+  [ "$DPI" = 96 ] && switches
+}
+
+# m716ends.bat's /ends: the caption says end points, and the files equal
+# m716-host's with --points ends. A switch no launcher passes: a message
+# box, then the program ends without writing.
+switches() {
+  log "/ends"
+  A=$(scratch ends "$FIXTURE")
+  B=$(scratch ends-host "$FIXTURE")
+  # found by its caption: a window titled for the crossings does not count
+  if TITLE=$ENDS_TITLE start_dialog "$A" "$STEP_TIMEOUT" /ends; then
+    import -window root "$WORK/ends.png"
+    keys Return
+    wait_exit "$A"
+  fi
+  "$HOST" run "$B" --points ends >/dev/null || fail "m716-host run --points ends failed"
+  same_file ends "$A/JWC_TEMP.TXT" "$B/JWC_TEMP.TXT"
+  if [ -f "$A/m716.dat" ]; then same_settings ends "$A/m716.dat" "$B/m716.dat"; else fail "ends: no m716.dat written"; fi
+  cmp -s "$A/JWC_TEMP.TXT" "$FIXTURE" && fail "ends: nothing drawn"
+
+  log "a bad switch"
+  A=$(scratch badswitch "$FIXTURE")
+  if start_dialog "$A" "$STEP_TIMEOUT" /end; then  # the message box, captioned as the crossings' dialog
+    import -window root "$WORK/bad-switch.png"
+    keys Return
+    wait_exit "$A"
+  fi
+  same_file badswitch "$A/JWC_TEMP.TXT" "$FIXTURE"
+  [ -e "$A/m716.dat" ] && fail "badswitch: settings written"
 }
 
 # The folder lies on a small file system of its own that the rectangles
@@ -471,7 +506,7 @@ for DPI in 96 144; do
   scenarios
 done
 
-log "screenshots: $WORK/{dialog,filled,message}{,-144}.png, $WORK/write-failed.png"
+log "screenshots: $WORK/{dialog,filled,message}{,-144}.png, $WORK/{write-failed,ends,bad-switch}.png"
 if [ "$failures" -ne 0 ]; then
   log "$failures check(s) failed"
   exit 1

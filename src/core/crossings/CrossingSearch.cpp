@@ -14,8 +14,6 @@
 #include "helpers/MyFunc.h"
 
 namespace {
-constexpr int32_t kDimensionBit = 4;  // figures after "z3"
-
 // The shared vertex of two neighbouring polyline segments is no crossing.
 bool AtAnEnd(const TJwwEntLine& a, const TJwwEntLine& b, double px, double py) {
     return SamePoint(px, py, a.x1, a.y1) || SamePoint(px, py, a.x2, a.y2) ||
@@ -34,7 +32,7 @@ void SearchCrossings(const TJwwEntLine* lines, int32_t n,
     std::vector<int32_t> unbounded;
     TSegBox box;
     for (int32_t k = 0; k < n; ++k) {
-        if (lines[k].att.Attr & kDimensionBit) continue;
+        if (!TakesPart(lines[k])) continue;
         if (WidenedBox(lines[k], box)) items.push_back({box, k});
         else unbounded.push_back(k);
     }
@@ -57,7 +55,7 @@ void SearchCrossings(const TJwwEntLine* lines, int32_t n,
             std::sort(partners.begin(), partners.end());
         } else if (std::binary_search(unbounded.begin(), unbounded.end(), i)) {
             for (int32_t j = i + 1; j < n; ++j)
-                if (!(lines[j].att.Attr & kDimensionBit)) partners.push_back(j);
+                if (TakesPart(lines[j])) partners.push_back(j);
         } else {
             continue;  // a dimension
         }
@@ -68,5 +66,13 @@ void SearchCrossings(const TJwwEntLine* lines, int32_t n,
             if (LineCross(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1, b.x2, b.y2, px, py) != 1) continue;
             if (a.CrvNo != b.CrvNo || a.CrvNo <= 0 || !AtAnEnd(a, b, px, py)) put(px, py);
         }
+    }
+}
+
+void SearchEndPoints(const TJwwEntLine* lines, int32_t n, const std::function<void(double px, double py)>& put) {
+    for (int32_t k = 0; k < n; ++k) {
+        if (!TakesPart(lines[k])) continue;
+        put(lines[k].x1, lines[k].y1);
+        put(lines[k].x2, lines[k].y2);
     }
 }

@@ -79,12 +79,18 @@ int32_t BufferRectangles(TJGdata& store, const TRectangleJob& job, std::vector<T
     const int32_t n = store.EntLineN;
     const std::u16string total = IToStr(n);
     TRepaintThrottle throttle;
-    SearchCrossings(
-        store.EntLine.data(), n,
-        [&](int32_t i) {
-            if (i + 2 == n || throttle.Due()) status(u"線分データ交点計算中(" + IToStr(i + 1) + u"／" + total + u")");
-        },
-        [&](double px, double py) { rects.Put(px, py); });
+    const auto put = [&](double px, double py) { rects.Put(px, py); };
+    if (job.points != TPoints::Ends)
+        SearchCrossings(
+            store.EntLine.data(), n,
+            [&](int32_t i) {
+                if (i + 2 == n || throttle.Due())
+                    status(u"線分データ交点計算中(" + IToStr(i + 1) + u"／" + total + u")");
+            },
+            put);
+    // Through the same list of drawn points: an end point on a crossing
+    // already drawn gets no second rectangle.
+    if (job.points != TPoints::Crossings) SearchEndPoints(store.EntLine.data(), n, put);
     rects.Clear();
     return rects.Count();
 }

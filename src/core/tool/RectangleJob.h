@@ -1,6 +1,7 @@
 // The rectangle job as a module of its own: from the stored segments and the
 // confirmed entries to the buffered commands of one rectangle at every
-// distinct crossing. It knows no form; the label texts go to a callback.
+// distinct crossing, end point, or both. It knows no form; the label texts
+// go to a callback.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,14 @@
 #include "exchange/JwwGaibu.h"
 #include "helpers/MyFunc.h"
 
-// The confirmed entries, as the dialog keeps them.
+// Which points get a rectangle; the launcher chooses, not the dialog.
+enum class TPoints : int32_t {
+    Crossings,  // where two segments cross
+    Ends,       // the start and end point of every segment
+    Both,       // the crossings first, then the end points not drawn yet
+};
+
+// The confirmed entries, as the dialog keeps them, and the points.
 struct TRectangleJob {
     int32_t col = 0;  // line colour list position
     int32_t ltp = 0;  // line type list position
@@ -22,6 +30,7 @@ struct TRectangleJob {
     int32_t un2 = 0;
     double an = 0.0;  // angle, degrees counter-clockwise
     int32_t kt = 0;   // reference position 0..8 (others as 0)
+    TPoints points = TPoints::Crossings;
 };
 
 // A width or height in the unit of the store's coordinates: the scale of the
@@ -31,10 +40,14 @@ struct TRectangleJob {
 double JobSize(const TJGdata& store, double size, int32_t unit);
 
 // Buffers into `store`'s output the drawing state for the new lines and the
-// four segment commands of every rectangle, a crossing drawn once however
-// many pairs meet there. `pnt` and `pnn` keep the drawn points while the job
-// runs (growing by 100 entries) and are empty again at its end. Every text
+// four segment commands of every rectangle: at the crossings in the order
+// of the pairs, then at the end points in the order of the store (as
+// `job.points` says), a point drawn once however many pairs or ends meet
+// there. Segments with attribute bit 4 take no part. `pnt` and `pnn` keep
+// the drawn points while the job runs (growing by 100 entries) and are
+// empty again at its end. Every text
 // of the status label goes to `status`, at most as often as a screen shows
-// it, the first and the last always. Returns the number of rectangles.
+// it, the first and the last always; the end points, one quick pass, add no
+// text of their own. Returns the number of rectangles.
 int32_t BufferRectangles(TJGdata& store, const TRectangleJob& job, std::vector<T1pField>& pnt, int32_t& pnn,
                          const std::function<void(const std::u16string&)>& status);

@@ -10,6 +10,35 @@
 
 const std::u16string kAppTitle = u"m716－線分交点に矩形を作図";
 
+const std::u16string& AppTitle(TPoints points) {
+    static const std::u16string ends = u"m716－線分端点に矩形を作図";
+    static const std::u16string both = u"m716－線分交点・端点に矩形を作図";
+    switch (points) {
+    case TPoints::Ends: return ends;
+    case TPoints::Both: return both;
+    case TPoints::Crossings: break;
+    }
+    return kAppTitle;
+}
+
+std::optional<TPoints> PointsFromSwitches(const std::vector<std::u16string>& args) {
+    if (args.empty()) return TPoints::Crossings;
+    if (args.size() > 1) return std::nullopt;
+    if (args[0] == u"/ends") return TPoints::Ends;
+    if (args[0] == u"/both") return TPoints::Both;
+    return std::nullopt;
+}
+
+std::u16string BadSwitchText(const std::vector<std::u16string>& args) {
+    std::u16string given;
+    for (const std::u16string& a : args) given += (given.empty() ? u"" : u" ") + a;
+    return u"起動オプション「" + given + u"」は使えません。\n" +
+           u"m716.exe の後に次のいずれかを指定して下さい。\n\n" +
+           u"（なし）　線分交点に矩形を作図\n" +
+           u"/ends　　線分端点に矩形を作図\n" +
+           u"/both　　線分交点・端点に矩形を作図";
+}
+
 namespace {
 #ifdef _WIN32
 constexpr char16_t kSeparators[] = u"\\/:";
@@ -33,8 +62,8 @@ std::u16string ChangeExt(const std::u16string& path, const std::u16string& ext) 
 }
 }  // namespace
 
-TForm1::TForm1(std::u16string exePath, TForm1View& view)
-    : exePath_(std::move(exePath)), view_(view) {
+TForm1::TForm1(std::u16string exePath, TForm1View& view, TPoints points)
+    : Points(points), exePath_(std::move(exePath)), view_(view) {
     // The unit and reference lists are fixed at design time, first entry
     // selected.
     ComboBox3.Items = UnitEntries();

@@ -5,15 +5,27 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "exchange/JwwGaibu.h"
 #include "helpers/MyFunc.h"
+#include "tool/RectangleJob.h"
 
-// The application title and window caption.
+// The application title and window caption: they say which points get the
+// rectangles. kAppTitle is that of the crossings, the tool's first job.
 extern const std::u16string kAppTitle;
+const std::u16string& AppTitle(TPoints points);
+
+// The choice of points from the arguments m716.exe was started with (its
+// launcher passes them): none for the crossings, "/ends" for the end
+// points, "/both" for both. Anything else, a second switch included, is
+// nothing; the tool then shows BadSwitchText and ends without writing.
+std::optional<TPoints> PointsFromSwitches(const std::vector<std::u16string>& args);
+// The message naming the switches given and the three choices.
+std::u16string BadSwitchText(const std::vector<std::u16string>& args);
 
 class TForm1View {
 public:
@@ -42,8 +54,9 @@ struct TComboModel {
 class TForm1 {
 public:
     // `exePath` is the full path of the running executable: ExeFolder and
-    // DatFile derive from it.
-    TForm1(std::u16string exePath, TForm1View& view);
+    // DatFile derive from it. `points` is the launcher's choice; the dialog
+    // and its settings are the same for all three.
+    TForm1(std::u16string exePath, TForm1View& view, TPoints points = TPoints::Crossings);
     ~TForm1();
 
     // ---- the controls, as the user sees them ------------------------------------
@@ -57,6 +70,8 @@ public:
     std::u16string Edit3;   // height
     std::u16string Edit4;   // angle
     std::u16string LabelM;  // status label
+    // The caption, also that of every message box.
+    const std::u16string& Title() const { return AppTitle(Points); }
     static const std::vector<std::u16string>& MemoLines();
     static const std::vector<std::u16string>& ColorEntries();
     static const std::vector<std::u16string>& LtypeEntries();
@@ -82,6 +97,7 @@ public:
     std::unique_ptr<TJGdata> JG;
 
     std::u16string ExeFolder;  // with its trailing separator
+    const TPoints Points;      // which points the job draws at
 
     // Why FormShow could not read the exchange file (the dialog then shows
     // no segments); empty when it was read.
