@@ -60,6 +60,8 @@ TEST(HostOptions, OneParserForEveryTable) {
         {&kRunCommand, {d, "--ref", "10"}, "--ref takes an index from 0 to 9, not '10'", {}},
         {&kRunCommand, {d, "--color", "-1"}, "", {{"--color", "-1"}}},
         {&kRunCommand, {file}, "'" + file + "' is not a folder", {}},
+        {&kRunCommand, {d, "--points=ends"}, "", {{"--points", "ends"}}},
+        {&kRunCommand, {d, "--points", "end"}, "--points takes crossings, ends or both, not 'end'", {}},
         {&kSvgCommand, {d, "--out", "-"}, "", {{"--out", "-"}}},
         {&kCancelCommand, {d, "--out", "x"}, "unknown option '--out' for cancel", {}},
     };

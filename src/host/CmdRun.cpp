@@ -31,7 +31,7 @@ constexpr TOption kOptions[] = {
      "empty entry (as 0)",
      0, 9},
     {"--svg", "FILE", "also draw the selection and the new rectangles\n(red) as SVG; \"-\" for standard output"},
-    {"--points", "WHICH",
+    {"--points", "crossings|ends|both",
      "where the rectangles go, as the launchers choose:\ncrossings (the default, m716.bat), ends (the end\npoints "
      "of the segments, m716ends.bat) or both\n(crossings, then the end points not drawn yet,\nm716both.bat)"},
 };
@@ -56,9 +56,7 @@ const TCommand kRunCommand{
     kOptions};
 
 int CmdRun(const TArgs& a) {
-    const std::string word = a.Text("--points").value_or("crossings");
-    const std::optional<TPoints> points = PointsNamed(word);
-    if (!points) return UsageError("--points takes crossings, ends or both, not '" + word + "'");
+    const std::optional<TPoints> points = PointsNamed(a.Text("--points").value_or("crossings"));
     const std::u16string exchange = TempFileIn(a.folder);
     ConsoleView view;
     TForm1 form(ExePathIn(a.folder), view, *points);

@@ -39,6 +39,17 @@ std::string CheckValue(const TOption& opt, const std::string& v) {
                    ", not '" + v + "'";
     } else if (opt.value == "N") {
         if (!IsIntegerText(FromUtf8(v))) return name + " takes an integer, not '" + v + "'";
+    } else if (opt.value.find('|') != std::string_view::npos) {
+        std::string words;
+        for (size_t start = 0;;) {
+            const size_t bar = opt.value.find('|', start);
+            const std::string_view word = opt.value.substr(start, bar - start);
+            if (word == v) return {};
+            words += (words.empty() ? "" : bar == std::string_view::npos ? " or " : ", ") + std::string(word);
+            if (bar == std::string_view::npos) break;
+            start = bar + 1;
+        }
+        return name + " takes " + words + ", not '" + v + "'";
     }
     return {};
 }

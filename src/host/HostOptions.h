@@ -12,7 +12,8 @@
 
 // One option. What follows it depends on `value`: "INDEX" an integer from
 // lo to hi, "N" an integer as the exchange file writes them (5, -2, $FF,
-// 0x1F), any other word a text, empty a switch that takes nothing.
+// 0x1F), words joined by "|" one of those words, any other word a text,
+// empty a switch that takes nothing.
 struct TOption {
     std::string_view name;   // "--color"
     std::string_view value;  // "INDEX", "N", "TEXT", "FILE" or empty
