@@ -15,8 +15,7 @@ rm -rf "$work"
 mkdir -p "$work"
 cp examples/floor-plan/JWC_TEMP.TXT "$work/"
 "$host" svg "$work" --out "$work/selection.svg"
-echo
-"$host" run "$work" --width 6 --height 6 --ref 4 --svg "$work/result.svg"
+summary=$("$host" run "$work" --width 6 --height 6 --ref 4 --svg "$work/result.svg")
 
 cat <<EOT
 
@@ -29,4 +28,6 @@ The result:      $work/result.svg (the selection, the new rectangles in red)
 Open the pictures in a web browser (file://$(pwd)/$work/result.svg), or
 turn one into a PNG: rsvg-convert $work/result.svg -o result.png
 (Debian package librsvg2-bin).
+
+$summary
 EOT

@@ -32,7 +32,8 @@ cmp "$data/expected.TXT" "$work/f/JWC_TEMP.TXT" || fail "run: exchange file"
 cmp "$data/expected.dat" "$work/f/m716.dat" || fail "run: settings file"
 head -c 5 "$work/f/picture.svg" | grep -q '<?xml' || fail "run: no picture"
 grep -q 'stroke="#e00000"' "$work/f/picture.svg" || fail "run: new rectangles missing from the picture"
-
+# Three pairs meet at the one point drawn.
+[ "$(cat "$work/out")" = "1 rectangle at 3 crossings of 4 segments" ] || fail "run: summary '$(cat "$work/out")'"
 # The next run starts from the saved settings: the same entries again.
 rm -f "$work/f/picture.svg"
 cp "$data/JWC_TEMP.TXT" "$work/f/"
@@ -59,10 +60,26 @@ for choice in "crossings 1" "ends 7" "both 8"; do
   cmp -s <(head -n "$head" "$data/expected.TXT") <(head -n "$head" "$work/f/JWC_TEMP.TXT") ||
     fail "--points $points: the first $head lines differ from the crossings'"
   [ "$(awk 'NF == 4' "$work/f/JWC_TEMP.TXT" | wc -l)" -eq $((4 * n)) ] || fail "--points $points: not $n rectangles"
+  case $points in
+    crossings) summary="1 rectangle at 3 crossings of 4 segments" ;;
+    ends) summary="7 rectangles at 8 end points of 4 segments" ;;
+    both) summary="8 rectangles at 3 crossings and 8 end points of 4 segments" ;;
+  esac
+  [ "$(cat "$work/out")" = "$summary" ] || fail "--points $points: summary '$(cat "$work/out")'"
   [ "$(grep -c 'stroke="#e00000"' "$work/f/picture.svg")" -eq $((4 * n)) ] || fail "--points $points: run's picture"
   host svg "$work/f" --out "$work/f/plan.svg"
   [ "$(grep -c '<path' "$work/f/plan.svg")" -eq $((4 * n)) ] || fail "--points $points: svg of the result"
 done
+
+# --quiet drops the summary; a picture on standard output keeps it pure.
+fresh
+host run "$work/f" --quiet
+[ "$rc" -eq 0 ] && [ ! -s "$work/out" ] || fail "--quiet: exit $rc, output '$(cat "$work/out")'"
+fresh
+host run "$work/f" --svg -
+head -c 5 "$work/out" | grep -q '<?xml' && tail -c 7 "$work/out" | grep -q '</svg>' || fail "--svg -: not a picture alone"
+grep -q "^1 rectangle at 3 crossings of 4 segments$" "$work/err" || fail "--svg -: summary not on stderr"
+
 
 # The empty reference entry is a valid choice: drawn as bottom left, stored
 # as chosen.

@@ -31,10 +31,27 @@ constexpr TOption kOptions[] = {
      "empty entry (as 0)",
      0, 9},
     {"--svg", "FILE", "also draw the selection and the new rectangles\n(red) as SVG; \"-\" for standard output"},
+    {"--quiet", "", "no summary line on standard output"},
     {"--points", "crossings|ends|both",
      "where the rectangles go, as the launchers choose:\ncrossings (the default, m716.bat), ends (the end\npoints "
      "of the segments, m716ends.bat) or both\n(crossings, then the end points not drawn yet,\nm716both.bat)"},
 };
+
+// "1 rectangle", "8 rectangles".
+std::string Counted(int32_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// "8 rectangles at 9 crossings of 12 segments": what the run drew, every
+// crossing or end point looked at, and the segments that took part.
+std::string Summary(const TJobCounts& c, TPoints points) {
+    std::string at;
+    if (points != TPoints::Ends) at = Counted(c.crossings, "crossing", "crossings");
+    if (points == TPoints::Both) at += " and ";
+    if (points != TPoints::Crossings) at += Counted(c.ends, "end point", "end points");
+    return Counted(c.rectangles, "rectangle", "rectangles") + " at " + at + " of " +
+           Counted(c.segments, "segment", "segments") + "\n";
+}
 
 // The words of --points; m716.exe's switches are the model's.
 std::optional<TPoints> PointsNamed(const std::string& word) {
@@ -98,6 +115,8 @@ int CmdRun(const TArgs& a) {
     form.FormClose();
     if (form.TempFileError) return CannotWrite(exchange, form.TempFileError);
     if (form.DatFileError) WarnCannotWrite(form.DatFile, form.DatFileError);
+    // Standard output may carry the picture; the summary then goes aside.
+    if (!a.Has("--quiet")) std::fputs(Summary(form.JobCounts, *points).c_str(), svg == "-" ? stderr : stdout);
 
     if (svg) {
         TJGdata drawn;

@@ -62,7 +62,7 @@ private:
 
 }  // namespace
 
-int32_t BufferRectangles(TJGdata& store, const TRectangleJob& job, std::vector<T1pField>& pnt, int32_t& pnn,
+TJobCounts BufferRectangles(TJGdata& store, const TRectangleJob& job, std::vector<T1pField>& pnt, int32_t& pnn,
                          const std::function<void(const std::u16string&)>& status) {
     if (store.Zusun) store.SendMem(u"bz");
     // The new lines go to the host's writing layer.
@@ -79,7 +79,8 @@ int32_t BufferRectangles(TJGdata& store, const TRectangleJob& job, std::vector<T
     const int32_t n = store.EntLineN;
     const std::u16string total = IToStr(n);
     TRepaintThrottle throttle;
-    const auto put = [&](double px, double py) { rects.Put(px, py); };
+    TJobCounts counts;
+    for (int32_t i = 0; i < n; ++i) counts.segments += TakesPart(store.EntLine[static_cast<size_t>(i)]) ? 1 : 0;
     if (job.points != TPoints::Ends)
         SearchCrossings(
             store.EntLine.data(), n,
@@ -87,10 +88,18 @@ int32_t BufferRectangles(TJGdata& store, const TRectangleJob& job, std::vector<T
                 if (i + 2 == n || throttle.Due())
                     status(u"線分データ交点計算中(" + IToStr(i + 1) + u"／" + total + u")");
             },
-            put);
+            [&](double px, double py) {
+                ++counts.crossings;
+                rects.Put(px, py);
+            });
     // Through the same list of drawn points: an end point on a crossing
     // already drawn gets no second rectangle.
-    if (job.points != TPoints::Crossings) SearchEndPoints(store.EntLine.data(), n, put);
+    if (job.points != TPoints::Crossings)
+        SearchEndPoints(store.EntLine.data(), n, [&](double px, double py) {
+            ++counts.ends;
+            rects.Put(px, py);
+        });
     rects.Clear();
-    return rects.Count();
+    counts.rectangles = rects.Count();
+    return counts;
 }

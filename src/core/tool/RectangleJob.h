@@ -33,6 +33,14 @@ struct TRectangleJob {
     TPoints points = TPoints::Crossings;
 };
 
+// What a job drew, and on what.
+struct TJobCounts {
+    int32_t rectangles = 0;  // distinct points drawn
+    int32_t crossings = 0;   // crossings found, a point met by several pairs counted for each
+    int32_t ends = 0;        // end points looked at (two a segment that takes part)
+    int32_t segments = 0;    // segments that took part
+};
+
 // A width or height in the unit of the store's coordinates: the scale of the
 // current layer group converts drawing-size into real-size millimetres
 // where the coordinates are real-size, and back where they are drawing-size
@@ -48,6 +56,6 @@ double JobSize(const TJGdata& store, double size, int32_t unit);
 // empty again at its end. Every text
 // of the status label goes to `status`, at most as often as a screen shows
 // it, the first and the last always; the end points, one quick pass, add no
-// text of their own. Returns the number of rectangles.
-int32_t BufferRectangles(TJGdata& store, const TRectangleJob& job, std::vector<T1pField>& pnt, int32_t& pnn,
+// text of their own.
+TJobCounts BufferRectangles(TJGdata& store, const TRectangleJob& job, std::vector<T1pField>& pnt, int32_t& pnn,
                          const std::function<void(const std::u16string&)>& status);

@@ -99,6 +99,9 @@ public:
     std::u16string ExeFolder;  // with its trailing separator
     const TPoints Points;      // which points the job draws at
 
+    // What the last job drew, and on what.
+    TJobCounts JobCounts;
+
     // Why FormShow could not read the exchange file (the dialog then shows
     // no segments); empty when it was read.
     std::error_code TempFileReadError;

@@ -7,7 +7,7 @@ void TForm1::RunGaibuProc() {
     // Copies: the settings keep the sizes as the user typed them, in the
     // units the user chose.
     const TRectangleJob job{col, ltp, wid, sx, sy, un1, un2, an, kt, Points};
-    BufferRectangles(*JG, job, pnt, pnn, [this](const std::u16string& text) { SetStatus(text); });
+    JobCounts = BufferRectangles(*JG, job, pnt, pnn, [this](const std::u16string& text) { SetStatus(text); });
     SetStatus(u"ファイル生成中です");
     TempFileError.clear();
     if (!JG->SaveTempFile(ExeFolder + u"JWC_TEMP.TXT", &TempFileError) && !TempFileError)
