@@ -9,10 +9,12 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "JwwRecords.h"
 #include "LargeBlock.h"
+#include "LineBuffer.h"
 
 // Appends by the growth rule: the count is raised first and, when the new
 // count leaves remainder 1 on division by 1000, the length becomes
@@ -121,7 +123,7 @@ public:
 
     // ---- output ----------------------------------------------------------------------
     int32_t t_MemN = 0;
-    std::vector<std::u16string> t_Mem;
+    TLineBuffer t_Mem;
     int32_t t_PLineN = 0;
     std::vector<TJwwPLine> t_PLine;
     int32_t aCol = 0;
@@ -158,8 +160,7 @@ public:
 
     // ---- command buffer and writer (JwwWriter*.cpp) ------------------------------------------
     void S_Init();
-    void SendMem(const std::u16string& s);
-    void SendMem(std::u16string&& s);  // the same, taking the line over
+    void SendMem(std::u16string_view s);
     void S_Comment(const std::u16string& s);
     void S_Area();
     void S_LGrp(int32_t lgrp);

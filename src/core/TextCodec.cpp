@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "AsciiRun.h"
 #include "LegacyCodePage.h"
@@ -244,24 +245,48 @@ std::string EncodeLines(const std::vector<std::u16string>& lines, bool utf8WithM
 
 bool EncodeLinesInPieces(const std::vector<std::u16string>& lines, size_t n, bool utf8WithMark,
                          const PieceSink& sink) {
-    constexpr size_t kPiece = size_t{1} << 20;
-    std::string piece;
-    piece.reserve(kPiece + kPiece / 4);
-    if (utf8WithMark) piece.append("\xEF\xBB\xBF");
+    PieceEncoder out(utf8WithMark, sink);
     n = std::min(n, lines.size());
-    for (size_t i = 0; i < n; ++i) {
-        const std::u16string& line = lines[i];
-        if (utf8WithMark)
-            EncodeUtf8(line.data(), line.size(), piece);
-        else
-            EncodeLegacy(line.data(), line.size(), piece);
-        piece.append("\r\n");
-        if (piece.size() >= kPiece) {
-            if (!sink(piece)) return false;
-            piece.clear();
-        }
+    for (size_t i = 0; i < n; ++i)
+        if (!out.Line(lines[i])) return false;
+    return out.Finish();
+}
+
+namespace {
+constexpr size_t kPiece = size_t{1} << 20;
+}  // namespace
+
+PieceEncoder::PieceEncoder(bool utf8WithMark, PieceSink sink) : sink_(std::move(sink)), utf8_(utf8WithMark) {
+    piece_.reserve(kPiece + kPiece / 4);
+    if (utf8_) piece_.append("\xEF\xBB\xBF");
+}
+
+bool PieceEncoder::Line(std::u16string_view line) {
+    if (utf8_)
+        EncodeUtf8(line.data(), line.size(), piece_);
+    else
+        EncodeLegacy(line.data(), line.size(), piece_);
+    return EndLine();
+}
+
+bool PieceEncoder::AsciiLine(std::string_view line) {
+    piece_.append(line);
+    return EndLine();
+}
+
+bool PieceEncoder::EndLine() {
+    piece_.append("\r\n");
+    if (piece_.size() >= kPiece) {
+        ok_ = ok_ && sink_(piece_);
+        piece_.clear();
     }
-    return piece.empty() || sink(piece);
+    return ok_;
+}
+
+bool PieceEncoder::Finish() {
+    if (ok_ && !piece_.empty()) ok_ = sink_(piece_);
+    piece_.clear();
+    return ok_;
 }
 
 std::string ToUtf8(const std::u16string& s) {

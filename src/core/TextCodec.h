@@ -51,6 +51,29 @@ using PieceSink = std::function<bool(std::string_view piece)>;
 bool EncodeLinesInPieces(const std::vector<std::u16string>& lines, size_t n, bool utf8WithMark,
                          const PieceSink& sink);
 
+// The encoding of EncodeLines one line at a time, into pieces of about a
+// megabyte for a sink. After a refused piece every call returns false.
+//   PieceEncoder out(true, sink);
+//   out.Line(u"lg0") && out.AsciiLine("0 0 1 1") && out.Finish();
+class PieceEncoder {
+public:
+    PieceEncoder(bool utf8WithMark, PieceSink sink);
+    bool Line(std::u16string_view line);
+    // A line of ASCII characters only: the same bytes in every encoding the
+    // tool writes, so they are copied as they stand.
+    bool AsciiLine(std::string_view line);
+    // Hands over the last piece.
+    bool Finish();
+
+private:
+    bool EndLine();
+
+    PieceSink sink_;
+    bool utf8_;
+    bool ok_ = true;
+    std::string piece_;
+};
+
 // Writes `bytes` to a temporary file in the same folder and renames it over
 // `path` in one step. On failure the temporary file is removed and false is
 // returned; `path` is left as it was.

@@ -1,0 +1,120 @@
+// The output lines kept in blocks: read back, replaced and encoded exactly
+// as a list of strings would be.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "LineBuffer.h"
+#include "TextCodec.h"
+
+namespace {
+
+using Lines = std::vector<std::u16string>;
+
+// ASCII and not, the edges of ASCII, breaks and lone surrogates inside a
+// line, empty lines, and one line longer than the first block.
+Lines Mixed() {
+    return {u"lg0",
+            u"",
+            u"-0.5 -0.5 0.5 -0.5",
+            u"h#\u7DDA\u5206",
+            u"\x7F",
+            u"\x80",
+            u"a\r\nb\"",
+            std::u16string(1, u'\xD800') + u"x" + std::u16string(1, u'\xDC00'),
+            u"\U0001F600",
+            std::u16string(100000, u'7'),
+            std::u16string(30000, u'\u3042'),
+            u"cn\"$<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>"};
+}
+
+TLineBuffer Filled(const Lines& lines) {
+    TLineBuffer b;
+    b.Resize(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) b.Set(i, lines[i]);
+    return b;
+}
+
+std::string Joined(const TLineBuffer& b, size_t n, bool utf8, int* pieces = nullptr) {
+    std::string out;
+    EXPECT_TRUE(b.Encode(n, utf8, [&](std::string_view piece) {
+        out += piece;
+        if (pieces) ++*pieces;
+        return true;
+    }));
+    return out;
+}
+
+}  // namespace
+
+TEST(LineBuffer, EveryLineReadsBackAsSet) {
+    const Lines lines = Mixed();
+    const TLineBuffer b = Filled(lines);
+    ASSERT_EQ(b.size(), lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(b[i], lines[i]) << " line " << i;
+}
+
+TEST(LineBuffer, ResizeAddsEmptyEntriesAndKeepsTheOthers) {
+    TLineBuffer b;
+    EXPECT_TRUE(b.empty());
+    b.Resize(3);
+    b.Set(0, u"a");
+    b.Set(2, u"\u3042");
+    b.Resize(2000);
+    EXPECT_EQ(b.size(), 2000u);
+    EXPECT_EQ(b[0], u"a");
+    EXPECT_EQ(b[1], u"");
+    EXPECT_EQ(b[2], u"\u3042");
+    EXPECT_EQ(b[1999], u"");
+    b.Resize(1);
+    EXPECT_EQ(b.size(), 1u);
+    EXPECT_EQ(b[0], u"a");
+}
+
+// A replaced line reads as the new text, whichever way either is kept, and
+// its neighbours stay as they were.
+TEST(LineBuffer, ReplacingALineLeavesTheOthers) {
+    const Lines lines = Mixed();
+    TLineBuffer b = Filled(lines);
+    const std::u16string replacements[] = {u"", u"x", u"\u65E5\u672C", std::u16string(20000, u'9')};
+    for (size_t r = 0; r < std::size(replacements); ++r) {
+        for (size_t i = 0; i < lines.size(); ++i) {
+            Lines expected = lines;
+            expected[i] = replacements[r];
+            b.Set(i, replacements[r]);
+            for (size_t k = 0; k < lines.size(); ++k) ASSERT_EQ(b[k], expected[k]) << r << " " << i << " " << k;
+            b.Set(i, lines[i]);
+        }
+    }
+}
+
+// The bytes are those of EncodeLines, in both encodings, for any count;
+// a buffer of many megabytes goes out in several pieces.
+TEST(LineBuffer, EncodesAsTheListOfLines) {
+    Lines lines = Mixed();
+    for (int i = 0; i < 300000; ++i) lines.push_back(i % 7 ? u"1234.5 -678.25 1E-7 " + std::u16string(i % 5, u'3') : u"\u65E5");
+    const TLineBuffer b = Filled(lines);
+    for (bool utf8 : {true, false}) {
+        for (size_t n : {size_t{0}, size_t{1}, size_t{12}, lines.size(), lines.size() + 3}) {
+            const Lines first(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(n, lines.size())));
+            int pieces = 0;
+            EXPECT_EQ(Joined(b, n, utf8, &pieces), EncodeLines(first, utf8)) << n << " utf8 " << utf8;
+            if (n >= lines.size()) {
+                EXPECT_GT(pieces, 1) << n;
+            }
+        }
+        int calls = 0;
+        EXPECT_FALSE(b.Encode(lines.size(), utf8, [&](std::string_view) { return ++calls < 2; }));
+        EXPECT_EQ(calls, 2);
+    }
+}
+
+TEST(LineBuffer, ReleasedByAssigningAnEmptyOne) {
+    TLineBuffer b = Filled(Mixed());
+    b = {};
+    EXPECT_TRUE(b.empty());
+    b.Resize(1);
+    b.Set(0, u"hq");
+    EXPECT_EQ(b[0], u"hq");
+}
