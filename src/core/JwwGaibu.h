@@ -137,6 +137,9 @@ public:
 
     void DataInit();
     void DataFree();
+    // Empties the order list and the figure arrays but keeps their memory
+    // and all drawing state: the next piece of a file read in pieces.
+    void ClearFigures();
     void StopJwwGaibu();
     void SetEntNo(int32_t a_yn, int32_t a_no);
     void SetEntAttr(TJwwEntAttr& at) const;

@@ -34,6 +34,8 @@ std::u16string FToStr(double v);
 // are four million numbers.
 inline constexpr size_t kFToStrMax = 24;  // "-0.000123456789012345", "-1.23456789012345E-308"
 void AppendFToStr(std::u16string& out, double v);
+// The same as narrow characters, for output that is bytes (pictures).
+void AppendFToStr(std::string& out, double v);
 
 // ---- text -------------------------------------------------------------------
 

@@ -284,19 +284,18 @@ double StrToF(const std::u16string& s) {
     return neg ? -v : v;
 }
 
-void AppendFToStr(std::u16string& out, double v) {
-    if (std::isnan(v)) {
-        out += u"NAN";
-        return;
-    }
-    if (std::isinf(v)) {
-        out += v < 0 ? u"-INF" : u"INF";
-        return;
-    }
-    if (v == 0) {
-        out.push_back(u'0');
-        return;
-    }
+namespace {
+template <size_t N>
+size_t Literal(char (&buf)[kFToStrMax + 16], const char (&text)[N]) {
+    std::memcpy(buf, text, N - 1);
+    return N - 1;
+}
+
+// FToStr into buf; returns its length.
+size_t WriteFToStr(char (&buf)[kFToStrMax + 16], double v) {
+    if (std::isnan(v)) return Literal(buf, "NAN");
+    if (std::isinf(v)) return v < 0 ? Literal(buf, "-INF") : Literal(buf, "INF");
+    if (v == 0) return Literal(buf, "0");
     const bool neg = std::signbit(v);
     Digits16 g = FirstDigits(std::fabs(v));
 
@@ -317,7 +316,6 @@ void AppendFToStr(std::u16string& out, double v) {
     int nd = 15;
     while (nd > 1 && d[nd - 1] == '0') --nd;
 
-    char buf[40];
     int o = 0;
     if (neg) buf[o++] = '-';
     if (E >= -3 && E <= 15) {
@@ -343,7 +341,19 @@ void AppendFToStr(std::u16string& out, double v) {
         auto r = std::to_chars(buf + o, buf + sizeof buf, E - 1);
         o = static_cast<int>(r.ptr - buf);
     }
-    out.append(buf, buf + o);
+    return static_cast<size_t>(o);
+}
+}  // namespace
+
+void AppendFToStr(std::u16string& out, double v) {
+    char buf[kFToStrMax + 16];
+    const size_t n = WriteFToStr(buf, v);
+    out.append(buf, buf + n);
+}
+
+void AppendFToStr(std::string& out, double v) {
+    char buf[kFToStrMax + 16];
+    out.append(buf, WriteFToStr(buf, v));
 }
 
 std::u16string FToStr(double v) {

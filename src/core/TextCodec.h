@@ -27,6 +27,9 @@ DecodedText DecodeText(std::string_view bytes);
 class TextLineReader {
 public:
     explicit TextLineReader(std::string_view bytes);
+    // Bytes without a mark, in an encoding already known (the rest of a
+    // file read in pieces).
+    TextLineReader(std::string_view bytes, TextEncoding encoding) : encoding_(encoding), rest_(bytes) {}
     TextEncoding Encoding() const { return encoding_; }
     // False at the end; otherwise `line` holds the next line.
     bool Next(std::u16string& line);

@@ -8,6 +8,7 @@
 #include "ConsoleView.h"
 #include "HostArgs.h"
 #include "JwwGaibu.h"
+#include "JwwReaderPieces.h"
 #include "MyFunc.h"
 #include "SvgPicture.h"
 #include "TextCodec.h"
@@ -108,10 +109,13 @@ int CmdRun(const std::vector<std::string>& args) {
     form.FormClose();
 
     if (o.svg) {
-        TJGdata drawn;
-        drawn.OpenTempFile(TempFileIn(o.folder));
-        const std::string picture = DrawSvg({{&selection, ""}, {&drawn, kSvgNewFigures}});
-        if (!WriteOutput(*o.svg, picture)) {
+        // What was written is read back a piece at a time, and the picture
+        // goes out as it is made: neither is ever held whole.
+        const std::u16string written = TempFileIn(o.folder);
+        const std::vector<SvgLayer> layers{
+            {&selection, ""},
+            {nullptr, kSvgNewFigures, [&written](const auto& each) { ReadTempFileInPieces(written, each); }}};
+        if (!WriteOutput(*o.svg, [&layers](const PieceSink& sink) { return WriteSvg(layers, sink); })) {
             std::fputs(("m716-host: cannot write " + *o.svg + "\n").c_str(), stderr);
             return 1;
         }

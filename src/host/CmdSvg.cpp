@@ -31,7 +31,7 @@ int CmdSvg(const std::vector<std::string>& args) {
 
     TJGdata data;
     data.OpenTempFile(TempFileIn(folder));
-    if (!WriteOutput(out, DrawSvg({{&data, ""}}))) {
+    if (!WriteOutput(out, [&data](const PieceSink& sink) { return WriteSvg({{&data, ""}}, sink); })) {
         std::fputs(("m716-host: cannot write " + out + "\n").c_str(), stderr);
         return 1;
     }

@@ -99,6 +99,13 @@ std::optional<int> ParseIndex(const std::string& text, int lo, int hi) {
 }
 
 bool WriteOutput(const std::string& path, const std::string& bytes) {
-    if (path == "-") return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
-    return ReplaceFileAtomically(FromUtf8(path), bytes);
+    return WriteOutput(path, [&bytes](const PieceSink& sink) { return sink(bytes); });
+}
+
+bool WriteOutput(const std::string& path, const std::function<bool(const PieceSink&)>& produce) {
+    if (path != "-") return ReplaceFileAtomically(FromUtf8(path), produce);
+    const bool ok = produce([](std::string_view piece) {
+        return std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size();
+    });
+    return std::fflush(stdout) == 0 && ok;
 }

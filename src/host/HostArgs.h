@@ -2,9 +2,12 @@
 // plays the executable's folder, and strict parsing of option values.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "TextCodec.h"
 
 // The text of --help.
 extern const char* const kUsage;
@@ -29,3 +32,6 @@ std::optional<int> ParseIndex(const std::string& text, int lo, int hi);
 
 // Writes `bytes` to the file (safely replaced) or, for "-", to stdout.
 bool WriteOutput(const std::string& path, const std::string& bytes);
+// The same for bytes that `produce` hands to its sink piece by piece; false
+// from `produce` counts as a failed write.
+bool WriteOutput(const std::string& path, const std::function<bool(const PieceSink&)>& produce);
