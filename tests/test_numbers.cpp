@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iomanip>
 #include <limits>
 #include <random>
 #include <string>
@@ -129,6 +130,14 @@ TEST(FToStr, Format) {
         // would carry into the 16th digit and raise the 15th wrongly.
         {5194569333522474999999999500091392.0, "5.19456933352247E33"},
         {5195041867938241999999999500353536.0, "5.19504186793824E33"},
+        // Around the short path for numbers of at most six decimals.
+        {0.15, "0.15"},
+        {999.5, "999.5"},
+        {std::nextafter(0.0001, 0.0), "0.0001"},
+        {999999999.999999, "999999999.999999"},
+        {999999999.9999995, "1000000000"},
+        {12345678.1234565, "12345678.1234565"},
+        {0.000100000000000001, "0.000100000000000001"},
     };
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(Ascii(FToStr(cases[i].value)), cases[i].want) << " case " << i;
@@ -207,6 +216,24 @@ TEST(FToStr, MatchesExactReferenceOnRandomDoubles) {
         ASSERT_TRUE(got == want && gotExp == refExp && (text[0] == '-') == (v < 0))
             << " case " << i << " value bits " << std::hex << std::bit_cast<uint64_t>(v) << " text "
             << text << " want " << want << "e" << std::dec << refExp;
+    }
+}
+
+// Six-decimal numbers and their neighbours a few units in the last place
+// away: where the short path decides whether it may answer.
+TEST(FToStr, MatchesExactReferenceNearSixDecimals) {
+    std::mt19937_64 rng(1716);
+    for (int i = 0; i < 100000; ++i) {
+        const uint64_t m = 100 + rng() % (i % 2 ? uint64_t{1000000000000000} : uint64_t{100000000});
+        double v = static_cast<double>(m) / 1e6;
+        for (int step = 0; step < static_cast<int>(rng() % 4); ++step) v = std::nextafter(v, i % 3 ? 1e300 : 0.0);
+        if (i % 5 == 0) v = -v;
+        int refExp = 0, gotExp = 0;
+        const std::string want = Reference15(std::fabs(v), refExp);
+        const std::string text = Ascii(FToStr(v));
+        const std::string got = DigitsOf(text, gotExp);
+        ASSERT_TRUE(got == want && gotExp == refExp && (text[0] == '-') == (v < 0))
+            << " case " << i << " value " << std::setprecision(17) << v << " text " << text;
     }
 }
 

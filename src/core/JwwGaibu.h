@@ -22,16 +22,7 @@
 template <class T>
 T& AppendGrown(std::vector<T>& arr, int32_t& count) {
     ++count;
-    if (count % 1000 == 1) {
-        const size_t length = static_cast<size_t>(count) + 999;
-        // Doubling as the vector itself would, so that a large array can
-        // ask for large pages before it is filled.
-        if (length > arr.capacity()) {
-            arr.reserve(std::max(length, 2 * arr.capacity()));
-            AdviseCapacity(arr);
-        }
-        arr.resize(length);
-    }
+    if (count % 1000 == 1) ResizeAdvised(arr, static_cast<size_t>(count) + 999);
     return arr[static_cast<size_t>(count) - 1];
 }
 

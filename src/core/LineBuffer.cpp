@@ -7,10 +7,10 @@
 #include "LargeBlock.h"
 
 namespace {
-// A small first block for the usual few hundred lines; doubling up to a
-// size that large pages can back.
-constexpr size_t kFirstBlock = size_t{16} << 10;
-constexpr size_t kLargestBlock = size_t{32} << 20;
+// A small first block for the usual few hundred lines; after it, blocks
+// that large pages can back (untouched, they cost no memory).
+constexpr size_t kFirstBlock = size_t{64} << 10;
+constexpr size_t kLaterBlock = size_t{32} << 20;
 
 bool IsAscii(std::u16string_view s) {
     char16_t any = 0;
@@ -46,17 +46,8 @@ void TLineBuffer::Set(size_t i, std::u16string_view line) {
 }
 
 void TLineBuffer::Resize(size_t n) {
-    // Doubling as the vectors themselves would, so that a large index can
-    // ask for large pages before it is filled.
-    if (n > at_.capacity()) {
-        const size_t capacity = std::max(n, 2 * at_.capacity());
-        at_.reserve(capacity);
-        units_.reserve(capacity);
-        AdviseCapacity(at_);
-        AdviseCapacity(units_);
-    }
-    at_.resize(n);
-    units_.resize(n);
+    ResizeAdvised(at_, n);
+    ResizeAdvised(units_, n);
 }
 
 bool TLineBuffer::Encode(size_t n, bool utf8WithMark, const PieceSink& sink) const {
@@ -73,9 +64,7 @@ bool TLineBuffer::Encode(size_t n, bool utf8WithMark, const PieceSink& sink) con
 
 unsigned char* TLineBuffer::Room(size_t bytes, uint64_t& at) {
     if (blocks_.empty() || room_ - used_ < bytes) {
-        if (next_ == 0) next_ = kFirstBlock;
-        room_ = std::max(bytes, next_);
-        next_ = std::min(2 * next_, kLargestBlock);
+        room_ = std::max(bytes, blocks_.empty() ? kFirstBlock : kLaterBlock);
         // Not zero-filled: a page is touched only when lines reach it.
         blocks_.push_back(std::make_unique_for_overwrite<unsigned char[]>(room_));
         AdviseLargeBlock(blocks_.back().get(), room_);

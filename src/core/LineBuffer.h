@@ -46,7 +46,6 @@ private:
     std::vector<uint64_t> at_;     // block << 32 | offset in the block
     std::vector<uint32_t> units_;  // length in UTF-16 units, | kWide
     std::vector<std::unique_ptr<unsigned char[]>> blocks_;
-    size_t used_ = 0;   // of the last block
-    size_t room_ = 0;   // size of the last block
-    size_t next_ = 0;   // size of the next block
+    size_t used_ = 0;  // of the last block
+    size_t room_ = 0;  // size of the last block
 };

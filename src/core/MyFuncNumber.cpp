@@ -27,11 +27,19 @@ int HexValue(char16_t c) {
 std::u16string Widen(const char* b, const char* e) { return std::u16string(b, e); }
 
 // First 16 significant decimal digits of a > 0 (finite), cut (not rounded)
-// from its exact binary value, and E with a == 0.d1d2... x 10^E.
+// from its exact binary value, as one integer of exactly 16 digits, and E
+// with a == 0.d1d2... x 10^E.
 struct Digits16 {
-    char d[16];
+    uint64_t n;
     int exp10;
 };
+
+// The first 16 characters of `digits` (all '0'..'9') as an integer.
+uint64_t DigitsValue(const char* digits) {
+    uint64_t n = 0;
+    for (int i = 0; i < 16; ++i) n = n * 10 + static_cast<uint64_t>(digits[i] - '0');
+    return n;
+}
 
 // Exact expansion: a double M x 2^-k has exactly k decimals, so the fixed
 // format with k digits involves no rounding at all.
@@ -54,10 +62,12 @@ Digits16 ExactDigits(double a) {
     while (*p == '0' || *p == '.') ++p;  // a > 0: a non-zero digit follows
     Digits16 out{};
     out.exp10 = p < dot ? static_cast<int>(dot - p) : -static_cast<int>(p - dot - 1);
+    char d[16];
     int n = 0;
     for (; p != end && n < 16; ++p)
-        if (*p != '.') out.d[n++] = *p;
-    for (; n < 16; ++n) out.d[n] = '0';
+        if (*p != '.') d[n++] = *p;
+    for (; n < 16; ++n) d[n] = '0';
+    out.n = DigitsValue(d);
     return out;
 }
 
@@ -130,9 +140,7 @@ bool SmallDigits(double a, Digits16& out) {
         ++exp10;
     }
     if (n < kPow10[15] || n >= kPow10[16]) return false;
-    char buf[20];
-    std::to_chars(buf, buf + sizeof buf, n);
-    std::memcpy(out.d, buf, 16);
+    out.n = n;
     out.exp10 = exp10;
     return true;
 }
@@ -153,9 +161,11 @@ Digits16 FirstDigits(double a) {
             break;
         }
     if (tailZero) return ExactDigits(a);
+    char d[16];
+    d[0] = buf[0];
+    std::memcpy(d + 1, buf + 2, 15);
     Digits16 out{};
-    out.d[0] = buf[0];
-    std::memcpy(out.d + 1, buf + 2, 15);
+    out.n = DigitsValue(d);
     int e10 = 0;
     const char* ep = buf + 27;  // after 'e'
     bool neg = *ep == '-';
@@ -291,30 +301,67 @@ size_t Literal(char (&buf)[kFToStrMax + 16], const char (&text)[N]) {
     return N - 1;
 }
 
+// Drops `zeros` trailing zeros from q where it has them.
+template <int zeros>
+void StripZeros(uint64_t& q, int& nd) {
+    constexpr uint64_t p = kPow10[zeros];
+    if (q % p == 0) {
+        q /= p;
+        nd -= zeros;
+    }
+}
+
+// The usual coordinates, 1e-4 <= a < 1e9 with at most six decimals, without
+// digit extraction: when a x 10^6 rounds to a whole number m below 10^15,
+// m / 10^6 is the 15-digit result, as that rounding is off by at most
+// 1.2e-16 m, less than half a unit of m's 15th digit. Returns the length
+// written after `o`, or 0 when a is not such a number.
+size_t ShortDecimal(char* o, double a) {
+    const double r = a * 1e6;
+    if (!(r >= 100.0 && r < 1e15)) return 0;
+    const auto m = static_cast<uint64_t>(r);
+    if (static_cast<double>(m) != r) return 0;
+    char* p = std::to_chars(o, o + 10, m / 1000000).ptr;
+    uint64_t fraction = m % 1000000;
+    if (fraction != 0) {
+        *p++ = '.';
+        int n = 6;
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --n;
+        }
+        for (int k = n - 1; k >= 0; --k, fraction /= 10) p[k] = static_cast<char>('0' + fraction % 10);
+        p += n;
+    }
+    return static_cast<size_t>(p - o);
+}
+
 // FToStr into buf; returns its length.
 size_t WriteFToStr(char (&buf)[kFToStrMax + 16], double v) {
     if (std::isnan(v)) return Literal(buf, "NAN");
     if (std::isinf(v)) return v < 0 ? Literal(buf, "-INF") : Literal(buf, "INF");
     if (v == 0) return Literal(buf, "0");
     const bool neg = std::signbit(v);
+    if (neg) buf[0] = '-';
+    if (const size_t n = ShortDecimal(buf + (neg ? 1 : 0), std::fabs(v))) return n + (neg ? 1 : 0);
     Digits16 g = FirstDigits(std::fabs(v));
 
     // 15 digits, the 15th raised when the 16th is 5 or more.
-    char d[15];
-    std::memcpy(d, g.d, 15);
+    uint64_t q = g.n / 10 + (g.n % 10 >= 5 ? 1 : 0);
     int E = g.exp10;
-    if (g.d[15] >= '5') {
-        int j = 14;
-        while (j >= 0 && d[j] == '9') d[j--] = '0';
-        if (j >= 0) {
-            ++d[j];
-        } else {
-            d[0] = '1';
-            ++E;
-        }
+    if (q == kPow10[15]) {
+        q = kPow10[14];
+        ++E;
     }
+    // Without their trailing zeros: nd digits are left (q >= 10^14, so at
+    // most 14 go, each power of ten below at most once).
     int nd = 15;
-    while (nd > 1 && d[nd - 1] == '0') --nd;
+    StripZeros<8>(q, nd);  // constant divisors: no division instructions
+    StripZeros<4>(q, nd);
+    StripZeros<2>(q, nd);
+    StripZeros<1>(q, nd);
+    char d[16];
+    std::to_chars(d, d + sizeof d, q);
 
     int o = 0;
     if (neg) buf[o++] = '-';

@@ -1,6 +1,7 @@
 // The rectangle job: a rectangle at every distinct crossing of the stored
 // segments, written back into the exchange file.
 #include "CrossingSearch.h"
+#include "LargeBlock.h"
 #include "RepaintThrottle.h"
 #include "Unit1.h"
 
@@ -55,7 +56,7 @@ void TForm1::RunGaibuProc() {
 void TForm1::PutRect(double x, double y) {
     if (pntIndex_.Contains(pnt, x, y)) return;
     ++pnn;
-    if (pnn % 100 == 1) pnt.resize(static_cast<size_t>(pnn) + 99);
+    if (pnn % 100 == 1) ResizeAdvised(pnt, static_cast<size_t>(pnn) + 99);
     pnt[pnn - 1] = T1pField{x, y, 0};
     pntIndex_.Add(pnt, pnn - 1);
 
