@@ -29,6 +29,13 @@ Lines Mixed() {
             u"cn\"$<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>"};
 }
 
+// Enough lines that finding one starts from several places.
+Lines Many() {
+    Lines lines = Mixed();
+    for (int i = 0; i < 150; ++i) lines.push_back(i % 4 ? std::u16string(i, u'0' + i % 10) : u"\u65E5" + std::u16string(i, u'x'));
+    return lines;
+}
+
 TLineBuffer Filled(const Lines& lines) {
     TLineBuffer b;
     b.Resize(lines.size());
@@ -49,7 +56,7 @@ std::string Joined(const TLineBuffer& b, size_t n, bool utf8, int* pieces = null
 }  // namespace
 
 TEST(LineBuffer, EveryLineReadsBackAsSet) {
-    const Lines lines = Mixed();
+    const Lines lines = Many();
     const TLineBuffer b = Filled(lines);
     ASSERT_EQ(b.size(), lines.size());
     for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(b[i], lines[i]) << " line " << i;
@@ -70,12 +77,17 @@ TEST(LineBuffer, ResizeAddsEmptyEntriesAndKeepsTheOthers) {
     b.Resize(1);
     EXPECT_EQ(b.size(), 1u);
     EXPECT_EQ(b[0], u"a");
+    b.Resize(3);
+    b.Set(2, u"z");
+    EXPECT_EQ(b[0], u"a");
+    EXPECT_EQ(b[1], u"");
+    EXPECT_EQ(b[2], u"z");
 }
 
 // A replaced line reads as the new text, whichever way either is kept, and
 // its neighbours stay as they were.
 TEST(LineBuffer, ReplacingALineLeavesTheOthers) {
-    const Lines lines = Mixed();
+    const Lines lines = Many();
     TLineBuffer b = Filled(lines);
     const std::u16string replacements[] = {u"", u"x", u"\u65E5\u672C", std::u16string(20000, u'9')};
     for (size_t r = 0; r < std::size(replacements); ++r) {
@@ -87,6 +99,20 @@ TEST(LineBuffer, ReplacingALineLeavesTheOthers) {
             b.Set(i, lines[i]);
         }
     }
+    // Replaced lines are written as they read, and cutting the list drops
+    // its replacements too.
+    b.Set(3, u"x");
+    b.Set(100, u"\u3042");
+    Lines expected = lines;
+    expected[3] = u"x";
+    expected[100] = u"\u3042";
+    std::string bytes;
+    EXPECT_TRUE(b.Encode(b.size(), true, [&](std::string_view piece) { return bytes += piece, true; }));
+    EXPECT_EQ(bytes, EncodeLines(expected, true));
+    b.Resize(50);
+    b.Resize(101);
+    EXPECT_EQ(b[3], u"x");
+    EXPECT_EQ(b[100], u"");
 }
 
 // The bytes are those of EncodeLines, in both encodings, for any count;
@@ -95,6 +121,7 @@ TEST(LineBuffer, EncodesAsTheListOfLines) {
     Lines lines = Mixed();
     for (int i = 0; i < 300000; ++i) lines.push_back(i % 7 ? u"1234.5 -678.25 1E-7 " + std::u16string(i % 5, u'3') : u"\u65E5");
     const TLineBuffer b = Filled(lines);
+    for (size_t i = 0; i < lines.size(); i += 997) ASSERT_EQ(b[i], lines[i]) << i;
     for (bool utf8 : {true, false}) {
         for (size_t n : {size_t{0}, size_t{1}, size_t{12}, lines.size(), lines.size() + 3}) {
             const Lines first(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(n, lines.size())));
