@@ -322,16 +322,20 @@ size_t ShortDecimal(char* o, double a) {
     const auto m = static_cast<uint64_t>(r);
     if (static_cast<double>(m) != r) return 0;
     char* p = std::to_chars(o, o + 10, m / 1000000).ptr;
-    uint64_t fraction = m % 1000000;
+    const auto fraction = static_cast<uint32_t>(m % 1000000);
     if (fraction != 0) {
+        // Six digits two at a time, then the trailing zeros dropped.
+        static constexpr char kPairs[] =
+            "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+            "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+            "8081828384858687888990919293949596979899";
         *p++ = '.';
-        int n = 6;
-        while (fraction % 10 == 0) {
-            fraction /= 10;
-            --n;
+        const uint32_t pairs[3] = {fraction / 10000, fraction / 100 % 100, fraction % 100};
+        for (uint32_t pair : pairs) {
+            *p++ = kPairs[2 * pair];
+            *p++ = kPairs[2 * pair + 1];
         }
-        for (int k = n - 1; k >= 0; --k, fraction /= 10) p[k] = static_cast<char>('0' + fraction % 10);
-        p += n;
+        while (p[-1] == '0') --p;
     }
     return static_cast<size_t>(p - o);
 }
@@ -395,7 +399,11 @@ size_t WriteFToStr(char (&buf)[kFToStrMax + 16], double v) {
 void AppendFToStr(std::u16string& out, double v) {
     char buf[kFToStrMax + 16];
     const size_t n = WriteFToStr(buf, v);
-    out.append(buf, buf + n);
+    // Widened by hand: append from a char range goes through a string of
+    // its own.
+    const size_t at = out.size();
+    out.resize(at + n);
+    std::copy(buf, buf + n, out.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 void AppendFToStr(std::string& out, double v) {
