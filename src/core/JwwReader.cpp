@@ -47,6 +47,13 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
 }
 
 void TJGdata::ReadTempLine(const std::u16string& line) {
+    // Nearly every line of a large file is a segment: straight to its
+    // record, without the field strings.
+    std::u16string_view numbers[4];
+    if (FourNumbers(line, numbers)) {
+        ReadSegment(*this, StrToF(numbers[0]), StrToF(numbers[1]), StrToF(numbers[2]), StrToF(numbers[3]));
+        return;
+    }
     TJwwFields& fl = Scratch();
     SplitFields(line, fl);
     if (fl.n == 1 && fl.f[0].empty()) return;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class TJGdata;
 
@@ -35,3 +36,9 @@ bool ReadFigureRecord(TJGdata& g, const TJwwFields& fl);
 // Rule 46: a line of four fields is a segment, or the dimension line in
 // dimension mode.
 void ReadSegmentRecord(TJGdata& g, const TJwwFields& fl);
+void ReadSegment(TJGdata& g, double x1, double y1, double x2, double y2);
+
+// Whether the line is four numbers (digits, signs, points, exponent
+// letters) between blanks or tabs, as SplitFields would cut them: such a
+// line is a segment and no other record. Its fields go into f.
+bool FourNumbers(std::u16string_view line, std::u16string_view (&f)[4]);

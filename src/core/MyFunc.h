@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // One drawn crossing point of the rectangle job; `mode` stays 0.
 struct T1pField {
@@ -24,7 +25,7 @@ std::u16string IToStr(int32_t v);
 // Leading blanks, optional sign, digits with an optional "." and exponent;
 // "." whatever the locale. Invalid texts and values beyond the double range
 // give 0.  StrToF(u" -2.25e2") == -225.
-double StrToF(const std::u16string& s);
+double StrToF(std::u16string_view s);
 
 // 15 significant digits of the exact value, half up on the 16th digit;
 // positional for -3 <= E <= 15, else scientific ("1.5E-7", "1E15").

@@ -224,7 +224,7 @@ std::u16string IToStr(int32_t v) {
     return Widen(buf, r.ptr);
 }
 
-double StrToF(const std::u16string& s) {
+double StrToF(std::u16string_view s) {
     const size_t n = s.size();
     size_t i = 0;
     while (i < n && s[i] == u' ') ++i;
