@@ -13,11 +13,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -125,9 +125,15 @@ Run Median(const std::vector<Run>& runs) {
     return {mid(&Run::wall), mid(&Run::cpu), mid(&Run::peakMb)};
 }
 
-std::string Bytes(const fs::path& p) {
+// A digest of the file written: the parent keeps no large string, which
+// every child would count as its own resident memory.
+uint64_t Digest(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    uint64_t h = 14695981039346656037u;  // FNV-1a
+    std::vector<char> buf(1 << 16);
+    while (in.read(buf.data(), static_cast<std::streamsize>(buf.size())) || in.gcount() > 0)
+        for (std::streamsize k = 0; k < in.gcount(); ++k) h = (h ^ static_cast<unsigned char>(buf[k])) * 1099511628211u;
+    return h;
 }
 
 void Print(const char* what, const Run& r) {
@@ -140,20 +146,21 @@ void Grid(int m, int runs, int literalRuns) {
     fs::create_directories(dir);
     const std::string input = GridFile(m);
     std::vector<Run> literal, fast, picture;
-    std::string literalOut, fastOut;
+    uint64_t literalOut = 0, fastOut = 0;
     for (int r = 0; r < std::max(runs, literalRuns); ++r) {
         if (r < literalRuns) {
             literal.push_back(InChild(dir, input, LiteralRun));
-            literalOut = Bytes(dir / "JWC_TEMP.TXT");
+            literalOut = Digest(dir / "JWC_TEMP.TXT");
         }
         if (r < runs) {
             fast.push_back(InChild(dir, input, FastRun));
-            fastOut = Bytes(dir / "JWC_TEMP.TXT");
+            fastOut = Digest(dir / "JWC_TEMP.TXT");
             picture.push_back(InChild(dir, input, RunWithPicture));
         }
     }
-    std::printf("(%d x %d grid) %zu bytes written, picture %ju bytes; medians of %d (literal %d)\n", m, m,
-                fastOut.size(), static_cast<uintmax_t>(fs::file_size(dir / "picture.svg")), runs, literalRuns);
+    std::printf("(%d x %d grid) %ju bytes written, picture %ju bytes; medians of %d (literal %d)\n", m, m,
+                static_cast<uintmax_t>(fs::file_size(dir / "JWC_TEMP.TXT")),
+                static_cast<uintmax_t>(fs::file_size(dir / "picture.svg")), runs, literalRuns);
     const Run f = Median(fast), p = Median(picture);
     if (!literal.empty()) {
         const Run l = Median(literal);

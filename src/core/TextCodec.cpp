@@ -197,8 +197,7 @@ bool TextLineReader::Next(std::u16string& line) {
     const size_t n = rest_.size();
     size_t used = 0;
     if (encoding_ == TextEncoding::Utf8 || encoding_ == TextEncoding::Legacy) {
-        size_t end = 0;
-        while (end < n && p[end] != '\r' && p[end] != '\n') ++end;
+        const size_t end = LineBreakAt(p, n);
         if (encoding_ == TextEncoding::Utf8)
             DecodeUtf8(p, end, line);
         else
