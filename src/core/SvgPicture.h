@@ -13,7 +13,8 @@
 extern const char* const kSvgNewFigures;
 
 // Hands a layer's figures over as stores in a row, each holding the next
-// part of them (a large exchange file a piece at a time). It is called more
+// part of them (a large exchange file a piece at a time); each store's own
+// drawing state (sheet units, scales) sizes its texts. It is called more
 // than once and must give the same figures each time.
 using SvgPieces = std::function<void(const std::function<void(const TJGdata&)>& each)>;
 
