@@ -71,11 +71,11 @@ std::string Encoded(const std::vector<std::u16string>& lines, TextEncoding encod
     switch (encoding) {
         case TextEncoding::Utf8:
         case TextEncoding::Legacy: {
-            const bool utf8 = encoding == TextEncoding::Utf8;
-            if (utf8) out = "\xEF\xBB\xBF";
-            for (const auto& line : lines) {
-                const std::string one = EncodeLines({line}, utf8);
-                out += one.substr(utf8 ? 3 : 0, one.size() - (utf8 ? 5 : 2)) + eol;
+            // The lines hold no breaks of their own: every CR LF is a line end.
+            const std::string crlf = EncodeLines(lines, encoding == TextEncoding::Utf8);
+            for (size_t at = 0, next; at < crlf.size(); at = next + 2) {
+                next = crlf.find("\r\n", at);
+                out.append(crlf, at, next - at).append(eol);
             }
             break;
         }

@@ -255,8 +255,9 @@ namespace {
 constexpr size_t kPiece = size_t{1} << 20;
 }  // namespace
 
+// The piece grows to its size as lines come: a file of a few lines needs
+// no megabyte.
 PieceEncoder::PieceEncoder(bool utf8WithMark, PieceSink sink) : sink_(std::move(sink)), utf8_(utf8WithMark) {
-    piece_.reserve(kPiece + kPiece / 4);
     if (utf8_) piece_.append("\xEF\xBB\xBF");
 }
 
