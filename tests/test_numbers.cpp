@@ -13,6 +13,7 @@
 #include <string>
 
 #include "MyFunc.h"
+#include "TextCodec.h"
 
 namespace {
 
@@ -61,8 +62,11 @@ TEST(StrToF, Syntax) {
         {u"1.7976931348623159e308", 0},                       // rounds to infinity
         {u"4.9e-324", 5e-324},
     };
-    for (size_t i = 0; i < std::size(cases); ++i)
+    for (size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(StrToF(cases[i].text), cases[i].want) << " case " << i;
+        // The same text as the bytes of a file (UTF-8).
+        EXPECT_EQ(StrToF(std::string_view(ToUtf8(cases[i].text))), cases[i].want) << " case " << i;
+    }
     EXPECT_FALSE(std::signbit(StrToF(u"1e400"))) << "overflow must not leave -0 or inf";
     EXPECT_TRUE(std::signbit(StrToF(u"-0.0")));
     // A long text: DBL_MAX written out in full (309 digits), then one more digit.
@@ -86,8 +90,9 @@ TEST(StrToF, CorrectlyRounded) {
         if (rng() % 2) t += "e" + std::to_string(static_cast<int>(rng() % 61) - 30);
         double want = 0;
         std::from_chars(t.data(), t.data() + t.size(), want);
-        const double got = StrToF(U(t.c_str()));
+        const double got = StrToF(U(t.c_str())), fromBytes = StrToF(std::string_view(t));
         ASSERT_EQ(std::memcmp(&got, &want, sizeof got), 0) << t;
+        ASSERT_EQ(std::memcmp(&fromBytes, &want, sizeof got), 0) << t;
     }
 }
 

@@ -1,5 +1,6 @@
 // Reading an exchange file a piece at a time gives the figures of reading it
-// whole, in every encoding and with lines cut anywhere by a piece's end.
+// whole, in every encoding and with lines cut anywhere by a piece's end; and
+// both give those of its lines fed one by one.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -99,6 +100,16 @@ Figures Whole(const std::u16string& file) {
     return f;
 }
 
+// The lines decoded first and fed one by one: the reader's way without
+// its shortcut for segment lines.
+Figures Fed(const std::string& bytes) {
+    TJGdata g;
+    for (const std::u16string& line : DecodeText(bytes).lines) g.ReadTempLine(line);
+    Figures f;
+    f.Add(g);
+    return f;
+}
+
 Figures InPieces(const std::u16string& file, int* pieces = nullptr) {
     Figures f;
     EXPECT_TRUE(ReadTempFileInPieces(file, [&](const TJGdata& g) {
@@ -120,8 +131,12 @@ TEST(ReaderPieces, SameFiguresAsReadingWhole) {
                  {TextEncoding::Legacy, "\r\n"}, {TextEncoding::Utf16LE, "\r\n"}, {TextEncoding::Utf16BE, "\r"}};
     for (size_t i = 0; i < std::size(cases); ++i) {
         for (size_t padding : {0, 1, 2, 3}) {
-            const std::u16string file = WriteTemp("mixed.txt", Encoded(MixedLines(padding), cases[i].encoding, cases[i].eol));
+            const std::string bytes = Encoded(MixedLines(padding), cases[i].encoding, cases[i].eol);
+            const std::u16string file = WriteTemp("mixed.txt", bytes);
             const Figures whole = Whole(file);
+            if (padding == 0) {
+                ASSERT_TRUE(whole == Fed(bytes)) << " case " << i;
+            }
             int pieces = 0;
             const Figures parts = InPieces(file, &pieces);
             EXPECT_GE(pieces, 2) << " case " << i;

@@ -112,7 +112,11 @@ TEST(ReaderSplit, FourNumbersAgreesWithSplitFields) {
         std::u16string line(rng() % 16, u' ');
         for (char16_t& c : line) c = alphabet[rng() % (std::size(alphabet) - 1)];
         std::u16string_view f[4];
+        const std::string bytes(line.begin(), line.end());  // the alphabet is ASCII
+        std::string_view b[4];
+        ASSERT_EQ(FourNumbers(bytes, b), FourNumbers(line, f)) << " case " << i;
         if (!FourNumbers(line, f)) continue;
+        for (size_t k = 0; k < 4; ++k) ASSERT_EQ(std::u16string(b[k].begin(), b[k].end()), f[k]) << " case " << i;
         ++taken;
         TJwwFields fl;
         SplitFields(line, fl);

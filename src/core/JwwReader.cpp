@@ -41,9 +41,25 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
     TextLineReader lines(bytes);
     MojiCode = lines.Encoding() == TextEncoding::Utf8;
     ReserveForLines(*this, bytes);
-    std::u16string line;
-    while (lines.Next(line)) ReadTempLine(line);
+    ReadTempLines(*this, lines);
     return true;
+}
+
+void ReadTempLines(TJGdata& g, TextLineReader& lines) {
+    std::u16string line;
+    if (!lines.ByteEncoding()) {
+        while (lines.Next(line)) g.ReadTempLine(line);
+        return;
+    }
+    std::string_view bytes, f[4];
+    while (lines.NextBytes(bytes)) {
+        if (FourNumbers(bytes, f)) {
+            ReadSegment(g, StrToF(f[0]), StrToF(f[1]), StrToF(f[2]), StrToF(f[3]));
+            continue;
+        }
+        lines.Decode(bytes, line);
+        g.ReadTempLine(line);
+    }
 }
 
 void TJGdata::ReadTempLine(const std::u16string& line) {

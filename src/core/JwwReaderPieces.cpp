@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "JwwReaderFields.h"
 #include "TextCodec.h"
 
 namespace {
@@ -51,7 +52,6 @@ bool ReadTempFileInPieces(const std::u16string& fn, const std::function<void(con
 
     TJGdata g;
     std::string bytes;
-    std::u16string line;
     bool first = true, end = false;
     TextEncoding encoding = TextEncoding::Legacy;
     while (!end) {
@@ -72,7 +72,7 @@ bool ReadTempFileInPieces(const std::u16string& fn, const std::function<void(con
         const size_t searched = kept >= 2 ? (kept - 2) & ~size_t{1} : 0;
         const size_t complete = end ? rest.size() : CompleteLines(rest, encoding, searched);
         TextLineReader lines(rest.substr(0, complete), encoding);
-        while (lines.Next(line)) g.ReadTempLine(line);
+        ReadTempLines(g, lines);
         each(g);
         g.ClearFigures();
         bytes.erase(0, from + complete);

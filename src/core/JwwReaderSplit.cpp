@@ -59,7 +59,8 @@ void SplitFields(const std::u16string& line, TJwwFields& fl) {
 }
 
 namespace {
-bool Blank(char16_t c) { return c == u' ' || c == u'\t'; }
+template <class Char>
+bool Blank(Char c) { return c == ' ' || c == '\t'; }
 
 constexpr std::array<bool, 128> kNumberChars = [] {
     std::array<bool, 128> t{};
@@ -67,11 +68,12 @@ constexpr std::array<bool, 128> kNumberChars = [] {
     return t;
 }();
 bool NumberChar(char16_t c) { return c < 128 && kNumberChars[c]; }
-}  // namespace
+bool NumberChar(char c) { return c >= 0 && kNumberChars[static_cast<size_t>(c)]; }
 
 // No record keyword starts with a digit, a sign, a point or "e", and none
 // of these is special to SplitFields.
-bool FourNumbers(std::u16string_view line, std::u16string_view (&f)[4]) {
+template <class Char>
+bool FourNumbersOf(std::basic_string_view<Char> line, std::basic_string_view<Char> (&f)[4]) {
     const size_t n = line.size();
     size_t i = 0;
     while (i < n && Blank(line[i])) ++i;
@@ -88,3 +90,8 @@ bool FourNumbers(std::u16string_view line, std::u16string_view (&f)[4]) {
     }
     return k == 4;
 }
+}  // namespace
+
+bool FourNumbers(std::u16string_view line, std::u16string_view (&f)[4]) { return FourNumbersOf(line, f); }
+
+bool FourNumbers(std::string_view line, std::string_view (&f)[4]) { return FourNumbersOf(line, f); }

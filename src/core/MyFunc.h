@@ -26,6 +26,8 @@ std::u16string IToStr(int32_t v);
 // "." whatever the locale. Invalid texts and values beyond the double range
 // give 0.  StrToF(u" -2.25e2") == -225.
 double StrToF(std::u16string_view s);
+// The same for a text of bytes (ASCII), as it stands in a file.
+double StrToF(std::string_view s);
 
 // 15 significant digits of the exact value, half up on the 16th digit;
 // positional for -3 <= E <= 15, else scientific ("1.5E-7", "1E15").

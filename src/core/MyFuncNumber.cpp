@@ -224,7 +224,9 @@ std::u16string IToStr(int32_t v) {
     return Widen(buf, r.ptr);
 }
 
-double StrToF(std::u16string_view s) {
+namespace {
+template <class Char>
+double StrToFOf(std::basic_string_view<Char> s) {
     const size_t n = s.size();
     size_t i = 0;
     while (i < n && s[i] == u' ') ++i;
@@ -293,6 +295,11 @@ double StrToF(std::u16string_view s) {
     if (r.ec != std::errc() || r.ptr != buf + len || !std::isfinite(v)) return 0;
     return neg ? -v : v;
 }
+}  // namespace
+
+double StrToF(std::u16string_view s) { return StrToFOf(s); }
+
+double StrToF(std::string_view s) { return StrToFOf(s); }
 
 namespace {
 template <size_t N>

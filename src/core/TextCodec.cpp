@@ -191,43 +191,55 @@ TextLineReader::TextLineReader(std::string_view bytes) : rest_(bytes) {
 }
 
 bool TextLineReader::Next(std::u16string& line) {
+    if (ByteEncoding()) {
+        std::string_view bytes;
+        if (!NextBytes(bytes)) return false;
+        Decode(bytes, line);
+        return true;
+    }
     if (rest_.empty()) return false;
     line.clear();
     const char* p = rest_.data();
     const size_t n = rest_.size();
-    size_t used = 0;
-    if (encoding_ == TextEncoding::Utf8 || encoding_ == TextEncoding::Legacy) {
-        const size_t end = LineBreakAt(p, n);
-        if (encoding_ == TextEncoding::Utf8)
-            DecodeUtf8(p, end, line);
-        else
-            DecodeLegacy(p, end, line);
-        used = end;
-        if (used < n) used += (p[used] == '\r' && used + 1 < n && p[used + 1] == '\n') ? 2 : 1;
-    } else {
-        const bool big = encoding_ == TextEncoding::Utf16BE;
-        // A dangling odd byte reads as one replacement character, as in DecodeText.
-        auto unit = [&](size_t k) -> char16_t {
-            if (k + 1 >= n) return kReplacement;
-            auto b0 = static_cast<unsigned char>(p[k]);
-            auto b1 = static_cast<unsigned char>(p[k + 1]);
-            return static_cast<char16_t>(big ? (b0 << 8) | b1 : (b1 << 8) | b0);
-        };
-        size_t k = 0;
-        char16_t c = 0;
-        while (k < n && (c = unit(k)) != u'\r' && c != u'\n') {
-            line.push_back(c);
-            k += 2;
-        }
-        used = k;
-        if (used < n) {
-            used += 2;
-            if (c == u'\r' && used < n && unit(used) == u'\n') used += 2;
-        }
-        if (used > n) used = n;
+    const bool big = encoding_ == TextEncoding::Utf16BE;
+    // A dangling odd byte reads as one replacement character, as in DecodeText.
+    auto unit = [&](size_t k) -> char16_t {
+        if (k + 1 >= n) return kReplacement;
+        auto b0 = static_cast<unsigned char>(p[k]);
+        auto b1 = static_cast<unsigned char>(p[k + 1]);
+        return static_cast<char16_t>(big ? (b0 << 8) | b1 : (b1 << 8) | b0);
+    };
+    size_t k = 0;
+    char16_t c = 0;
+    while (k < n && (c = unit(k)) != u'\r' && c != u'\n') {
+        line.push_back(c);
+        k += 2;
     }
+    size_t used = k;
+    if (used < n) {
+        used += 2;
+        if (c == u'\r' && used < n && unit(used) == u'\n') used += 2;
+    }
+    rest_.remove_prefix(std::min(used, n));
+    return true;
+}
+
+bool TextLineReader::NextBytes(std::string_view& bytes) {
+    if (rest_.empty()) return false;
+    const size_t end = LineBreakAt(rest_.data(), rest_.size());
+    bytes = rest_.substr(0, end);
+    size_t used = end;
+    if (used < rest_.size()) used += rest_.substr(used).starts_with("\r\n") ? 2 : 1;
     rest_.remove_prefix(used);
     return true;
+}
+
+void TextLineReader::Decode(std::string_view bytes, std::u16string& line) const {
+    line.clear();
+    if (encoding_ == TextEncoding::Utf8)
+        DecodeUtf8(bytes.data(), bytes.size(), line);
+    else
+        DecodeLegacy(bytes.data(), bytes.size(), line);
 }
 
 std::string EncodeLines(const std::vector<std::u16string>& lines, bool utf8WithMark) {

@@ -34,6 +34,14 @@ public:
     // False at the end; otherwise `line` holds the next line.
     bool Next(std::u16string& line);
 
+    // UTF-8 and the legacy code page: a line's bytes can be looked at
+    // before they are decoded (ASCII is the same in both).
+    bool ByteEncoding() const { return encoding_ == TextEncoding::Utf8 || encoding_ == TextEncoding::Legacy; }
+    // ByteEncoding() only: the next line's bytes as they stand; false at the end.
+    bool NextBytes(std::string_view& bytes);
+    // Bytes from NextBytes as the line Next would have given.
+    void Decode(std::string_view bytes, std::u16string& line) const;
+
 private:
     TextEncoding encoding_ = TextEncoding::Legacy;
     std::string_view rest_;  // after the mark; UTF-16 is consumed by pairs
