@@ -236,22 +236,18 @@ double StrToFOf(std::basic_string_view<Char> s) {
         ++i;
     }
     const size_t start = i;
-    // For the short path below: the significant digits as an integer and
-    // the power of ten that scales them, while there are at most 15.
-    size_t mantissaDigits = 0, significant = 0;
+    // For the short path below: the digits as an integer and the power of
+    // ten that scales them; m is only used while there are at most 15.
     uint64_t m = 0;
+    const size_t integerStart = i;
+    for (; i < n && IsDigit(s[i]); ++i) m = m * 10 + static_cast<uint64_t>(s[i] - u'0');
+    size_t mantissaDigits = i - integerStart;
     int64_t scale = 0;
-    auto digit = [&](char16_t c, bool fraction) {
-        ++mantissaDigits;
-        const bool leadingZero = m == 0 && c == u'0';
-        if (!leadingZero && ++significant > 15) return;
-        if (!leadingZero) m = m * 10 + static_cast<uint64_t>(c - u'0');
-        if (fraction) --scale;
-    };
-    while (i < n && IsDigit(s[i])) digit(s[i++], false);
     if (i < n && s[i] == u'.') {
-        ++i;
-        while (i < n && IsDigit(s[i])) digit(s[i++], true);
+        const size_t fractionStart = ++i;
+        for (; i < n && IsDigit(s[i]); ++i) m = m * 10 + static_cast<uint64_t>(s[i] - u'0');
+        mantissaDigits += i - fractionStart;
+        scale = -static_cast<int64_t>(i - fractionStart);
     }
     if (i < n && (s[i] == u'e' || s[i] == u'E')) {
         ++i;
@@ -271,7 +267,7 @@ double StrToFOf(std::basic_string_view<Char> s) {
     static constexpr double kExact10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (significant <= 15 && scale >= -22 && scale <= 22) {
+    if (mantissaDigits <= 15 && scale >= -22 && scale <= 22) {
         const double v = static_cast<double>(m);
         const double r = scale >= 0 ? v * kExact10[scale] : v / kExact10[-scale];
         return neg ? -r : r;
