@@ -84,6 +84,25 @@ TEST(LineBuffer, ResizeAddsEmptyEntriesAndKeepsTheOthers) {
     EXPECT_EQ(b[2], u"z");
 }
 
+// Cutting the list at a line that opened a block leaves that block empty;
+// the lines appended after it must not be looked for there.
+TEST(LineBuffer, CutWhereABlockBeganThenGrown) {
+    TLineBuffer b;
+    Lines lines(200, std::u16string(1000, u'x'));  // 65 of them fill the first block
+    b.Resize(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) b.Set(i, lines[i]);
+    for (size_t cut : {65, 64, 130}) {
+        b.Resize(cut);
+        b.Resize(lines.size());
+        for (size_t i = cut; i < lines.size(); ++i) {
+            lines[i] = u"y" + std::u16string(i % 7, u'z');
+            b.Set(i, lines[i]);
+        }
+        for (size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(b[i], lines[i]) << cut << " " << i;
+        EXPECT_EQ(Joined(b, b.size(), true), EncodeLines(lines, true)) << cut;
+    }
+}
+
 // A replaced line reads as the new text, whichever way either is kept, and
 // its neighbours stay as they were.
 TEST(LineBuffer, ReplacingALineLeavesTheOthers) {

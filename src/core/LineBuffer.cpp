@@ -133,7 +133,8 @@ TLineBuffer::Record TLineBuffer::Read(At at) const {
 
 void TLineBuffer::Next(At& at, const Record& r) const {
     at.offset += r.bytes;
-    if (at.offset == filled_[at.block] && at.block + 1 < blocks_.size()) at = {at.block + 1, 0};
+    // A block cut back to nothing by Resize holds no record.
+    while (at.offset == filled_[at.block] && at.block + 1 < blocks_.size()) at = {at.block + 1, 0};
 }
 
 std::u16string TLineBuffer::Text(size_t i, const Record& r) const {
