@@ -189,8 +189,7 @@ void WholeRun(const Segs& s, int runs) {
     const Times search = Measure(runs, [&] { pnt = FastPoints(Segs(g.EntLine.begin(), g.EntLine.begin() + g.EntLineN)); });
     TJGdata out;
     const Times format = Measure(runs, [&] {
-        out.t_Mem.clear();
-        out.t_MemN = 0;
+        out.StopJwwGaibu();
         for (const T1pField& p : pnt) {
             double c[4][2];
             const int32_t corner[4] = {0, 2, 8, 6};

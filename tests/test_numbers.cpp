@@ -7,11 +7,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iomanip>
 #include <limits>
 #include <random>
 #include <string>
 
 #include "helpers/MyFunc.h"
+#include "text/TextCodec.h"
 
 namespace {
 
@@ -60,8 +62,11 @@ TEST(StrToF, Syntax) {
         {u"1.7976931348623159e308", 0},                       // rounds to infinity
         {u"4.9e-324", 5e-324},
     };
-    for (size_t i = 0; i < std::size(cases); ++i)
+    for (size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(StrToF(cases[i].text), cases[i].want) << " case " << i;
+        // The same text as the bytes of a file (UTF-8).
+        EXPECT_EQ(StrToF(std::string_view(ToUtf8(cases[i].text))), cases[i].want) << " case " << i;
+    }
     EXPECT_FALSE(std::signbit(StrToF(u"1e400"))) << "overflow must not leave -0 or inf";
     EXPECT_TRUE(std::signbit(StrToF(u"-0.0")));
     // A long text: DBL_MAX written out in full (309 digits), then one more digit.
@@ -85,8 +90,9 @@ TEST(StrToF, CorrectlyRounded) {
         if (rng() % 2) t += "e" + std::to_string(static_cast<int>(rng() % 61) - 30);
         double want = 0;
         std::from_chars(t.data(), t.data() + t.size(), want);
-        const double got = StrToF(U(t.c_str()));
+        const double got = StrToF(U(t.c_str())), fromBytes = StrToF(std::string_view(t));
         ASSERT_EQ(std::memcmp(&got, &want, sizeof got), 0) << t;
+        ASSERT_EQ(std::memcmp(&fromBytes, &want, sizeof got), 0) << t;
     }
 }
 
@@ -129,6 +135,14 @@ TEST(FToStr, Format) {
         // would carry into the 16th digit and raise the 15th wrongly.
         {5194569333522474999999999500091392.0, "5.19456933352247E33"},
         {5195041867938241999999999500353536.0, "5.19504186793824E33"},
+        // Around the short path for numbers of at most six decimals.
+        {0.15, "0.15"},
+        {999.5, "999.5"},
+        {std::nextafter(0.0001, 0.0), "0.0001"},
+        {999999999.999999, "999999999.999999"},
+        {999999999.9999995, "1000000000"},
+        {12345678.1234565, "12345678.1234565"},
+        {0.000100000000000001, "0.000100000000000001"},
     };
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(Ascii(FToStr(cases[i].value)), cases[i].want) << " case " << i;
@@ -207,6 +221,24 @@ TEST(FToStr, MatchesExactReferenceOnRandomDoubles) {
         ASSERT_TRUE(got == want && gotExp == refExp && (text[0] == '-') == (v < 0))
             << " case " << i << " value bits " << std::hex << std::bit_cast<uint64_t>(v) << " text "
             << text << " want " << want << "e" << std::dec << refExp;
+    }
+}
+
+// Six-decimal numbers and their neighbours a few units in the last place
+// away: where the short path decides whether it may answer.
+TEST(FToStr, MatchesExactReferenceNearSixDecimals) {
+    std::mt19937_64 rng(1716);
+    for (int i = 0; i < 100000; ++i) {
+        const uint64_t m = 100 + rng() % (i % 2 ? uint64_t{1000000000000000} : uint64_t{100000000});
+        double v = static_cast<double>(m) / 1e6;
+        for (int step = 0; step < static_cast<int>(rng() % 4); ++step) v = std::nextafter(v, i % 3 ? 1e300 : 0.0);
+        if (i % 5 == 0) v = -v;
+        int refExp = 0, gotExp = 0;
+        const std::string want = Reference15(std::fabs(v), refExp);
+        const std::string text = Ascii(FToStr(v));
+        const std::string got = DigitsOf(text, gotExp);
+        ASSERT_TRUE(got == want && gotExp == refExp && (text[0] == '-') == (v < 0))
+            << " case " << i << " value " << std::setprecision(17) << v << " text " << text;
     }
 }
 

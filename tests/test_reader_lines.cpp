@@ -1,7 +1,9 @@
-// The line-by-line decoder gives exactly the lines and encoding of DecodeText.
+// The line-by-line decoder gives exactly the lines and encoding of DecodeText,
+// whether it decodes each line itself or hands over its bytes first.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "text/TextCodec.h"
@@ -27,6 +29,9 @@ TEST(TextLineReader, SameLinesAsDecodeText) {
         std::string("\xFE\xFF" "\0a\0\r\0\n\0b", 10),
         "\xFE\xFF",
         std::string("\xFE\xFF" "\0", 3),
+        // Breaks at every place of an eight-byte word.
+        "0123456789abcdef\r01234567\n012345678\r\n0123456789\r\r0123456789abcdefg",
+        "\xEF\xBB\xBF" "1234567\r\n\xE5\x9B\xB3\xE5\x9B\xB3\xE5\x9B\xB3\r" "abcdefghijklmnop",
     };
     int i = 0;
     for (const std::string& c : cases) {
@@ -36,6 +41,17 @@ TEST(TextLineReader, SameLinesAsDecodeText) {
         for (std::u16string line; r.Next(line);) got.push_back(line);
         EXPECT_EQ(r.Encoding(), want.encoding) << " case " << i;
         EXPECT_EQ(got, want.lines) << " case " << i;
+        // A line's bytes, decoded after the look at them, are the same line.
+        TextLineReader bytesFirst(c);
+        if (bytesFirst.ByteEncoding()) {
+            got.clear();
+            std::u16string line;
+            for (std::string_view bytes; bytesFirst.NextBytes(bytes);) {
+                bytesFirst.Decode(bytes, line);
+                got.push_back(line);
+            }
+            EXPECT_EQ(got, want.lines) << " case " << i;
+        }
         ++i;
     }
 }

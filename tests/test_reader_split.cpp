@@ -1,6 +1,7 @@
 // Splitting exchange-file lines into fields, and the 400-field limit.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -83,4 +84,47 @@ TEST(ReaderSplit, MegabyteLines) {
     std::u16string pairs;
     for (int k = 0; k < (1 << 19); ++k) pairs += u"9 ";
     EXPECT_EQ(Split(pairs).size(), 400u);
+}
+
+// The reader's shortcut for segment lines takes a line only when SplitFields
+// gives the same four fields and no record keyword can start the first.
+TEST(ReaderSplit, FourNumbersAgreesWithSplitFields) {
+    const struct {
+        std::u16string line;
+        bool four;
+    } cases[] = {
+        {u"1 2 3 4", true},         {u" 1\t2  3 \t 4", true},      {u"-1.5e3 +2 .5 3E-2", true},
+        {u"1 2 3 4 ", false},       {u"1 2 3 4\t", false},          {u"1 2 3", false},
+        {u"1 2 3 4 5", false},      {u"ci 1 2 3", false},           {u"1 2 3 4\x01", false},
+        {u"1 2 3 \"4", false},      {u"1 2 3 4=", false},           {u"", false},
+        {u"1 2 3 \uFF14", false},   {u"e 1 2 3", true},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        std::u16string_view f[4];
+        EXPECT_EQ(FourNumbers(cases[i].line, f), cases[i].four) << " case " << i;
+    }
+    // Random lines of number characters, separators and the characters
+    // SplitFields treats specially.
+    const char16_t alphabet[] = u"0123456789.-+eE \t\"=\x01c#";
+    std::mt19937 rng(14);
+    int taken = 0;
+    for (int i = 0; i < 200000; ++i) {
+        std::u16string line(rng() % 16, u' ');
+        for (char16_t& c : line) c = alphabet[rng() % (std::size(alphabet) - 1)];
+        std::u16string_view f[4];
+        const std::string bytes(line.begin(), line.end());  // the alphabet is ASCII
+        std::string_view b[4];
+        ASSERT_EQ(FourNumbers(bytes, b), FourNumbers(line, f)) << " case " << i;
+        if (!FourNumbers(line, f)) continue;
+        for (size_t k = 0; k < 4; ++k) ASSERT_EQ(std::u16string(b[k].begin(), b[k].end()), f[k]) << " case " << i;
+        ++taken;
+        TJwwFields fl;
+        SplitFields(line, fl);
+        ASSERT_EQ(fl.n, 4) << " case " << i;
+        for (size_t k = 0; k < 4; ++k) ASSERT_EQ(fl.f[k], f[k]) << " case " << i;
+        TJGdata g;
+        ASSERT_FALSE(ReadStateRecord(g, fl)) << " case " << i;
+        ASSERT_FALSE(ReadFigureRecord(g, fl)) << " case " << i;
+    }
+    EXPECT_GT(taken, 100);
 }

@@ -18,7 +18,7 @@ namespace {
 const std::u16string kFontLine = u"cn\"$<ＭＳ ゴシック>";
 
 // Everything buffered so far.
-Lines All(const TJGdata& g) { return Lines(g.t_Mem.begin(), g.t_Mem.begin() + g.t_MemN); }
+Lines All(const TJGdata& g) { return Buffered(g); }
 
 Lines Walk(TJGdata& g, bool polyline, int32_t a1 = -1, int32_t a2 = -1, int32_t a3 = -1,
            int32_t a4 = -1, int32_t a5 = -1, int32_t a6 = -1, int32_t a7 = -1, int32_t a8 = -1) {

@@ -86,7 +86,7 @@ TEST(Store, StopDiscardsTheOutputBuffer) {
     TJGdata g;
     g.StopJwwGaibu();
     EXPECT_EQ(g.t_MemN, 0);
-    AppendGrown(g.t_Mem, g.t_MemN) = u"hq";
+    g.SendMem(u"hq");
     g.StopJwwGaibu();
     EXPECT_EQ(g.t_MemN, 0);
     EXPECT_TRUE(g.t_Mem.empty());

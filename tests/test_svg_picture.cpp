@@ -2,11 +2,33 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <tuple>
 
+#include "exchange/JwwReaderPieces.h"
+#include "helpers/MyFunc.h"
 #include "preview/SvgPicture.h"
+#include "text/TextCodec.h"
 
 namespace {
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// One store, or the same figures handed over in two pieces.
+void Fill(TJGdata& g, int from, int to) {
+    for (int i = from; i < to; ++i) {
+        g.w_Col = 1 + i % 9;
+        g.A_Line(i, 0, i + 1, 2);
+        if (i % 3 == 0) g.A_Circle(i, i, 1 + i % 4);
+        if (i % 4 == 0) g.A_Text(0, i, 1, 1, 1, u"t" + IToStr(i));
+        if (i % 5 == 0) g.A_Ten(i, -i);
+    }
+}
+
 size_t Count(const std::string& s, const std::string& part) {
     size_t n = 0;
     for (size_t p = s.find(part); p != std::string::npos; p = s.find(part, p + 1)) ++n;
@@ -105,4 +127,53 @@ TEST(SvgPicture, ArcWithEqualStartAndEndIsAWholeCircle) {
         const std::string svg = DrawSvg({{&g, ""}});
         EXPECT_EQ(Count(svg, " L"), static_cast<size_t>(pieces)) << sa << " to " << ea << ": " << svg;
     }
+}
+
+// The fixture holds every kind of figure; its picture is pinned byte for
+// byte, whether the file is drawn from one store or read in pieces.
+TEST(SvgPicture, FixturePictureByteForByte) {
+    const std::string dir = std::string(M716_TEST_DATA) + "/svg/";
+    const std::u16string file = FromUtf8(dir + "JWC_TEMP.TXT");
+    const std::string expected = Bytes(dir + "picture.svg");
+    ASSERT_FALSE(expected.empty());
+    TJGdata g;
+    ASSERT_TRUE(g.OpenTempFile(file));
+    EXPECT_EQ(DrawSvg({{&g, ""}}), expected);
+    const SvgPieces pieces = [&](const auto& each) { ReadTempFileInPieces(file, each); };
+    EXPECT_EQ(DrawSvg({{nullptr, "", pieces}}), expected);
+}
+
+// A layer in pieces is drawn kind by kind as the same figures in one store.
+TEST(SvgPicture, PiecesDrawLikeOneStore) {
+    TJGdata whole, first, second, other;
+    Fill(whole, 0, 40);
+    Fill(first, 0, 25);
+    Fill(second, 25, 40);
+    other.A_Line(-5, -5, 50, 50);
+    const SvgPieces pieces = [&](const auto& each) {
+        each(first);
+        each(second);
+    };
+    for (const char* colour : {"", kSvgNewFigures}) {
+        EXPECT_EQ(DrawSvg({{&other, ""}, {nullptr, colour, pieces}}), DrawSvg({{&other, ""}, {&whole, colour}}))
+            << colour;
+    }
+}
+
+TEST(SvgPicture, WrittenInPiecesThatJoinIntoTheWhole) {
+    TJGdata g;
+    Fill(g, 0, 30000);
+    const std::string whole = DrawSvg({{&g, ""}});
+    std::string joined;
+    int pieces = 0;
+    EXPECT_TRUE(WriteSvg({{&g, ""}}, [&](std::string_view piece) {
+        joined += piece;
+        ++pieces;
+        return true;
+    }));
+    EXPECT_EQ(joined, whole);
+    EXPECT_GT(pieces, 1);
+    int calls = 0;
+    EXPECT_FALSE(WriteSvg({{&g, ""}}, [&](std::string_view) { return ++calls < 2; }));
+    EXPECT_EQ(calls, 2);
 }

@@ -9,6 +9,7 @@
 #include "exchange/JwwGaibu.h"
 #include "helpers/MyFunc.h"
 #include "HostArgs.h"
+#include "exchange/JwwReaderPieces.h"
 #include "preview/SvgPicture.h"
 #include "text/TextCodec.h"
 #include "tool/Unit1.h"
@@ -119,12 +120,15 @@ int CmdRun(const TArgs& a) {
     if (!a.Has("--quiet")) std::fputs(Summary(form.JobCounts, *points).c_str(), svg == "-" ? stderr : stdout);
 
     if (svg) {
-        TJGdata drawn;
-        drawn.OpenTempFile(exchange);
-        const std::string picture = DrawSvg({{&selection, ""}, {&drawn, kSvgNewFigures}});
+        // What was written is read back a piece at a time, and the picture
+        // goes out as it is made: neither is ever held whole.
+        const std::vector<SvgLayer> layers{
+            {&selection, ""},
+            {nullptr, kSvgNewFigures, [&exchange](const auto& each) { ReadTempFileInPieces(exchange, each); }}};
         // The drawing is done by now: a picture lost to a full disk after all
         // is told, but the run stands.
-        if (!WriteOutput(*svg, picture, &why)) WarnCannotWrite(FromUtf8(*svg), why);
+        if (!WriteOutput(*svg, [&layers](const PieceSink& sink) { return WriteSvg(layers, sink); }, &why))
+            WarnCannotWrite(FromUtf8(*svg), why);
     }
     return 0;
 }

@@ -25,6 +25,7 @@ int CmdSvg(const TArgs& a) {
     TJGdata data;
     std::error_code why;
     if (!data.OpenTempFile(TempFileIn(a.folder), &why)) return CannotRead(TempFileIn(a.folder), why);
-    if (!WriteOutput(out, DrawSvg({{&data, ""}}), &why)) return CannotWrite(FromUtf8(out), why);
+    if (!WriteOutput(out, [&data](const PieceSink& sink) { return WriteSvg({{&data, ""}}, sink); }, &why))
+        return CannotWrite(FromUtf8(out), why);
     return 0;
 }

@@ -63,13 +63,19 @@ std::optional<int> ParseIndex(const std::string& text, int lo, int hi) {
 }
 
 bool WriteOutput(const std::string& path, const std::string& bytes, std::error_code* why) {
-    if (path == "-") {
-        if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0)
-            return true;
-        if (why != nullptr) *why = std::error_code(errno, std::generic_category());
-        return false;
-    }
-    return ReplaceFileAtomically(FromUtf8(path), bytes, why);
+    return WriteOutput(path, [&bytes](const PieceSink& sink) { return sink(bytes); }, why);
+}
+
+bool WriteOutput(const std::string& path, const std::function<bool(const PieceSink&)>& produce,
+                 std::error_code* why) {
+    if (path != "-") return ReplaceFileAtomically(FromUtf8(path), produce, why);
+    errno = 0;
+    const bool ok = produce([](std::string_view piece) {
+        return std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size();
+    });
+    if (std::fflush(stdout) == 0 && ok) return true;
+    if (why != nullptr) *why = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+    return false;
 }
 
 bool CanWriteOutput(const std::string& path, std::error_code* why) {

@@ -3,10 +3,13 @@
 // option values.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include "text/TextCodec.h"
 
 // Prints "m716-host: <what>" and a hint to --help on stderr; returns 2.
 int UsageError(const std::string& what);
@@ -31,6 +34,10 @@ std::optional<int> ParseIndex(const std::string& text, int lo, int hi);
 
 // Writes `bytes` to the file (safely replaced) or, for "-", to stdout.
 bool WriteOutput(const std::string& path, const std::string& bytes, std::error_code* why = nullptr);
+// The same for bytes that `produce` hands to its sink piece by piece; false
+// from `produce` counts as a failed write.
+bool WriteOutput(const std::string& path, const std::function<bool(const PieceSink&)>& produce,
+                 std::error_code* why = nullptr);
 
 // Whether WriteOutput could write `path` now; nothing is left behind.
 bool CanWriteOutput(const std::string& path, std::error_code* why);

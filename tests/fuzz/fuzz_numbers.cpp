@@ -1,12 +1,14 @@
-// StrToI and StrToF on arbitrary texts, StrToF against from_chars on plain
-// decimal texts, and the round trip of FToStr: every normal double comes back
-// to the same 15 significant digits.
+// StrToI and StrToF on arbitrary texts (as UTF-16 and as bytes), StrToF
+// against from_chars on plain decimal texts, and the round trip of FToStr:
+// every normal double comes back to the same 15 significant digits, in
+// either width.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "helpers/MyFunc.h"
 
@@ -22,7 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // A plain decimal text that from_chars takes whole reads the same, bit
     // for bit: StrToF's short path must round exactly as it does.
+    // The same bytes read as the bytes of a file give the same double.
     const std::string narrow(data, data + size);
+    const double wide = StrToF(ascii), bytes = StrToF(std::string_view(narrow));
+    if (std::memcmp(&wide, &bytes, sizeof wide) != 0) __builtin_trap();
     if (!narrow.empty() && narrow.find_first_not_of("0123456789.eE-") == std::string::npos) {
         double want = 0;
         const auto r = std::from_chars(narrow.data(), narrow.data() + narrow.size(), want);
@@ -37,6 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::memcpy(&x, data, 8);
         if (std::isnormal(x)) {
             const std::u16string s = FToStr(x);
+            std::string narrowText;
+            AppendFToStr(narrowText, x);
+            if (std::u16string(narrowText.begin(), narrowText.end()) != s) __builtin_trap();
             const double y = StrToF(s);
             // 15 digits of DBL_MAX round above the double range: those read as 0.
             const bool beyondRange = std::fabs(x) >= 1.797693134862315e308;

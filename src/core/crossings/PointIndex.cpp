@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "helpers/LargeBlock.h"
+
 namespace {
 
 constexpr double kScale = 0x1p28;
@@ -75,7 +77,8 @@ size_t TPointIndex::SlotOf(const std::vector<T1pField>& pnt, double cx, double c
 
 void TPointIndex::Grow() {
     std::vector<Slot> old = std::move(slots_);
-    slots_.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
+    slots_ = {};
+    ResizeAdvised(slots_, old.empty() ? 1024 : old.size() * 2);
     const size_t mask = slots_.size() - 1;
     for (const Slot& o : old) {
         if (o.head < 0) continue;
@@ -111,7 +114,7 @@ void TPointIndex::Add(const std::vector<T1pField>& pnt, int32_t k) {
         slot.hash = hash;
         ++used_;
     }
-    if (next_.size() <= static_cast<size_t>(k)) next_.resize(static_cast<size_t>(k) + 1, -1);
+    if (next_.size() <= static_cast<size_t>(k)) ResizeAdvised(next_, static_cast<size_t>(k) + 1, -1);
     next_[static_cast<size_t>(k)] = slot.head;
     slot.head = k;
 }

@@ -9,10 +9,12 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "exchange/JwwRecords.h"
+#include "exchange/LineBuffer.h"
 #include "helpers/LargeBlock.h"
 
 // Appends by the growth rule: the count is raised first and, when the new
@@ -21,16 +23,7 @@
 template <class T>
 T& AppendGrown(std::vector<T>& arr, int32_t& count) {
     ++count;
-    if (count % 1000 == 1) {
-        const size_t length = static_cast<size_t>(count) + 999;
-        // Doubling as the vector itself would, so that a large array can
-        // ask for large pages before it is filled.
-        if (length > arr.capacity()) {
-            arr.reserve(std::max(length, 2 * arr.capacity()));
-            AdviseCapacity(arr);
-        }
-        arr.resize(length);
-    }
+    if (count % 1000 == 1) ResizeAdvised(arr, static_cast<size_t>(count) + 999);
     return arr[static_cast<size_t>(count) - 1];
 }
 
@@ -122,7 +115,7 @@ public:
 
     // ---- output ----------------------------------------------------------------------
     int32_t t_MemN = 0;
-    std::vector<std::u16string> t_Mem;
+    TLineBuffer t_Mem;
     int32_t t_PLineN = 0;
     std::vector<TJwwPLine> t_PLine;
     int32_t aCol = 0;
@@ -136,6 +129,9 @@ public:
 
     void DataInit();
     void DataFree();
+    // Empties the order list and the figure arrays but keeps their memory
+    // and all drawing state: the next piece of a file read in pieces.
+    void ClearFigures();
     void StopJwwGaibu();
     void SetEntNo(int32_t a_yn, int32_t a_no);
     void SetEntAttr(TJwwEntAttr& at) const;
@@ -169,8 +165,7 @@ public:
 
     // ---- command buffer and writer (JwwWriter*.cpp) ------------------------------------------
     void S_Init();
-    void SendMem(const std::u16string& s);
-    void SendMem(std::u16string&& s);  // the same, taking the line over
+    void SendMem(std::u16string_view s);
     void S_Comment(const std::u16string& s);
     void S_Area();
     void S_LGrp(int32_t lgrp);

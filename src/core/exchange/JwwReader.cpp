@@ -41,12 +41,35 @@ bool TJGdata::OpenTempFile(const std::u16string& fn, std::error_code* why) {
     TextLineReader lines(bytes);
     MojiCode = lines.Encoding() == TextEncoding::Utf8;
     ReserveForLines(*this, bytes);
-    std::u16string line;
-    while (lines.Next(line)) ReadTempLine(line);
+    ReadTempLines(*this, lines);
     return true;
 }
 
+void ReadTempLines(TJGdata& g, TextLineReader& lines) {
+    std::u16string line;
+    if (!lines.ByteEncoding()) {
+        while (lines.Next(line)) g.ReadTempLine(line);
+        return;
+    }
+    std::string_view bytes, f[4];
+    while (lines.NextBytes(bytes)) {
+        if (FourNumbers(bytes, f)) {
+            ReadSegment(g, StrToF(f[0]), StrToF(f[1]), StrToF(f[2]), StrToF(f[3]));
+            continue;
+        }
+        lines.Decode(bytes, line);
+        g.ReadTempLine(line);
+    }
+}
+
 void TJGdata::ReadTempLine(const std::u16string& line) {
+    // Nearly every line of a large file is a segment: straight to its
+    // record, without the field strings.
+    std::u16string_view numbers[4];
+    if (FourNumbers(line, numbers)) {
+        ReadSegment(*this, StrToF(numbers[0]), StrToF(numbers[1]), StrToF(numbers[2]), StrToF(numbers[3]));
+        return;
+    }
     TJwwFields& fl = Scratch();
     SplitFields(line, fl);
     if (fl.n == 1 && fl.f[0].empty()) return;

@@ -5,8 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class TJGdata;
+class TextLineReader;
 
 // Fields F0..F(n-1) of one line. The strings are reused from line to line so
 // that their buffers are allocated once, not per line.
@@ -41,3 +43,16 @@ bool ReadFigureRecord(TJGdata& g, const TJwwFields& fl);
 // What no keyword took: a line of four fields is a segment, or the
 // dimension line in dimension mode.
 void ReadSegmentRecord(TJGdata& g, const TJwwFields& fl);
+void ReadSegment(TJGdata& g, double x1, double y1, double x2, double y2);
+
+// Whether the line is four numbers (digits, signs, points, exponent
+// letters) between blanks or tabs, as SplitFields would cut them: such a
+// line is a segment and no other record. Its fields go into f.
+bool FourNumbers(std::u16string_view line, std::u16string_view (&f)[4]);
+// The same on a line's bytes (UTF-8 or the legacy code page): the characters
+// it takes are ASCII, the same bytes in both.
+bool FourNumbers(std::string_view line, std::string_view (&f)[4]);
+
+// ReadTempLine for every line the reader gives; segment lines of the byte
+// encodings are read from their bytes without being decoded.
+void ReadTempLines(TJGdata& g, TextLineReader& lines);

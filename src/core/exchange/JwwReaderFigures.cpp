@@ -176,15 +176,19 @@ bool ReadFigureRecord(TJGdata& g, const TJwwFields& fl) {
 }
 
 void ReadSegmentRecord(TJGdata& g, const TJwwFields& fl) {
+    ReadSegment(g, D(fl, 0), D(fl, 1), D(fl, 2), D(fl, 3));
+}
+
+void ReadSegment(TJGdata& g, double x1, double y1, double x2, double y2) {
     if (g.w_DimFl) {
         TJwwEntLine& s = g.EntSunLine;
         g.SetEntAttr(s.att);
         s.CrvNo = 0;
-        s.x1 = D(fl, 0), s.y1 = D(fl, 1), s.x2 = D(fl, 2), s.y2 = D(fl, 3);
+        s.x1 = x1, s.y1 = y1, s.x2 = x2, s.y2 = y2;
     } else {
         TJwwEntLine& e = g.AddEntity(kKindLine, g.EntLine, g.EntLineN);
         e.CrvNo = g.w_CrvFl ? g.w_CrvNo : 0;
-        e.x1 = D(fl, 0), e.y1 = D(fl, 1), e.x2 = D(fl, 2), e.y2 = D(fl, 3);
+        e.x1 = x1, e.y1 = y1, e.x2 = x2, e.y2 = y2;
     }
     g.w_Attr = 0;
     g.w_IPNo = 0;

@@ -1,6 +1,9 @@
 // Splitting one exchange-file line into fields.
 #include "exchange/JwwReaderFields.h"
 
+#include <array>
+#include <string_view>
+
 namespace {
 // Only ASCII is special; everything from U+0080 up (full-width letters,
 // U+3000, surrogates, paired or not) joins the field as it stands.
@@ -54,3 +57,41 @@ void SplitFields(const std::u16string& line, TJwwFields& fl) {
     }
     fl.n = cur + 1;
 }
+
+namespace {
+template <class Char>
+bool Blank(Char c) { return c == ' ' || c == '\t'; }
+
+constexpr std::array<bool, 128> kNumberChars = [] {
+    std::array<bool, 128> t{};
+    for (char c : std::string_view("0123456789.-+eE")) t[static_cast<size_t>(c)] = true;
+    return t;
+}();
+bool NumberChar(char16_t c) { return c < 128 && kNumberChars[c]; }
+bool NumberChar(char c) { return c >= 0 && kNumberChars[static_cast<size_t>(c)]; }
+
+// No record keyword starts with a digit, a sign, a point or "e", and none
+// of these is special to SplitFields.
+template <class Char>
+bool FourNumbersOf(std::basic_string_view<Char> line, std::basic_string_view<Char> (&f)[4]) {
+    const size_t n = line.size();
+    size_t i = 0;
+    while (i < n && Blank(line[i])) ++i;
+    int k = 0;
+    while (i < n) {
+        const size_t start = i;
+        while (i < n && NumberChar(line[i])) ++i;
+        if (i == start || k == 4) return false;
+        f[k++] = line.substr(start, i - start);
+        if (i == n) break;
+        if (!Blank(line[i])) return false;
+        while (i < n && Blank(line[i])) ++i;
+        if (i == n) return false;  // a blank at the end starts a fifth, empty field
+    }
+    return k == 4;
+}
+}  // namespace
+
+bool FourNumbers(std::u16string_view line, std::u16string_view (&f)[4]) { return FourNumbersOf(line, f); }
+
+bool FourNumbers(std::string_view line, std::string_view (&f)[4]) { return FourNumbersOf(line, f); }

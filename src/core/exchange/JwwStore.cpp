@@ -119,6 +119,29 @@ void TJGdata::DataFree() {
     t_PLine = {};
 }
 
+void TJGdata::ClearFigures() {
+    auto clear = [](int32_t& count, auto& arr) {
+        count = 0;
+        arr.clear();  // the growth rule zero-fills the next entries again
+    };
+    clear(EntN, EntNo);
+    clear(EntLineN, EntLine);
+    clear(EntCircN, EntCirc);
+    clear(EntArcN, EntArc);
+    clear(EntTextN, EntText);
+    clear(EntPntN, EntPnt);
+    clear(EntMarkN, EntMark);
+    clear(EntDimN, EntDim);
+    clear(EntBlkN, EntBlk);
+    clear(EntSld2N, EntSld2);
+    clear(EntSld3N, EntSld3);
+    clear(EntSld4N, EntSld4);
+    clear(EntSldCN, EntSldC);
+    clear(EntSldEN, EntSldE);
+    clear(EntSldON, EntSldO);
+    clear(EntSldGN, EntSldG);
+}
+
 void TJGdata::StopJwwGaibu() {
     t_MemN = 0;
     t_Mem = {};

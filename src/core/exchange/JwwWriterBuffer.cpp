@@ -6,9 +6,12 @@
 #include "exchange/JwwGaibu.h"
 #include "helpers/MyFunc.h"
 
-void TJGdata::SendMem(const std::u16string& s) { AppendGrown(t_Mem, t_MemN) = s; }
-
-void TJGdata::SendMem(std::u16string&& s) { AppendGrown(t_Mem, t_MemN) = std::move(s); }
+// The growth rule of the figure arrays, on the line buffer.
+void TJGdata::SendMem(std::u16string_view s) {
+    ++t_MemN;
+    if (t_MemN % 1000 == 1) t_Mem.Resize(static_cast<size_t>(t_MemN) + 999);
+    t_Mem.Set(static_cast<size_t>(t_MemN) - 1, s);
+}
 
 void TJGdata::S_Init() {
     // w_IPNo, w_Attr, the curve and dimension state and both buffers belong

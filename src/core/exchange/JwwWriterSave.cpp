@@ -16,7 +16,7 @@ bool TJGdata::SaveTempFile(const std::u16string& fn, std::error_code* why) {
         // copy of the whole buffer.
         written = n == 0 ? ReplaceFileAtomically(fn, EncodeLines({u"hq"}, MojiCode), why)
                          : ReplaceFileAtomically(fn, [&](const PieceSink& sink) {
-                               return EncodeLinesInPieces(t_Mem, n, MojiCode, sink);
+                               return t_Mem.Encode(n, MojiCode, sink);
                            }, why);
     } catch (const std::exception&) {
         written = false;  // out of memory: treated like a failed write

@@ -64,7 +64,9 @@ int LineCross(double ax1, double ay1, double ax2, double ay2, double bx1, double
 
 void RotatePoint(double px, double py, double cx, double cy, double angle, double& ox, double& oy) {
     const double a = angle * kDegToRad;
-    const double c = std::cos(a), s = std::sin(a);
+    // Unturned rectangles are the usual case: cos 0 and sin ±0 exactly,
+    // without the library calls.
+    const double c = a == 0 ? 1.0 : std::cos(a), s = a == 0 ? a : std::sin(a);
     const double dx = px - cx, dy = py - cy;
     ox = cx + c * dx - s * dy;
     oy = cy + s * dx + c * dy;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // One drawn crossing point of the rectangle job; `mode` stays 0.
 struct T1pField {
@@ -25,7 +26,9 @@ std::u16string IToStr(int32_t v);
 // Leading blanks, optional sign, digits with an optional "." and exponent;
 // "." whatever the locale. Invalid texts and values beyond the double range
 // give 0.  StrToF(u" -2.25e2") == -225.
-double StrToF(const std::u16string& s);
+double StrToF(std::u16string_view s);
+// The same for a text of bytes (ASCII), as it stands in a file.
+double StrToF(std::string_view s);
 
 // 15 significant digits of the exact value, half up on the 16th digit;
 // positional for -3 <= E <= 15, else scientific ("1.5E-7", "1E15").
@@ -35,6 +38,8 @@ std::u16string FToStr(double v);
 // are four million numbers.
 inline constexpr size_t kFToStrMax = 24;  // "-0.000123456789012345", "-1.23456789012345E-308"
 void AppendFToStr(std::u16string& out, double v);
+// The same as narrow characters, for output that is bytes (pictures).
+void AppendFToStr(std::string& out, double v);
 
 // ---- text -------------------------------------------------------------------
 

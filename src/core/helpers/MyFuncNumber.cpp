@@ -27,11 +27,19 @@ int HexValue(char16_t c) {
 std::u16string Widen(const char* b, const char* e) { return std::u16string(b, e); }
 
 // First 16 significant decimal digits of a > 0 (finite), cut (not rounded)
-// from its exact binary value, and E with a == 0.d1d2... x 10^E.
+// from its exact binary value, as one integer of exactly 16 digits, and E
+// with a == 0.d1d2... x 10^E.
 struct Digits16 {
-    char d[16];
+    uint64_t n;
     int exp10;
 };
+
+// The first 16 characters of `digits` (all '0'..'9') as an integer.
+uint64_t DigitsValue(const char* digits) {
+    uint64_t n = 0;
+    for (int i = 0; i < 16; ++i) n = n * 10 + static_cast<uint64_t>(digits[i] - '0');
+    return n;
+}
 
 // Exact expansion: a double M x 2^-k has exactly k decimals, so the fixed
 // format with k digits involves no rounding at all.
@@ -54,10 +62,12 @@ Digits16 ExactDigits(double a) {
     while (*p == '0' || *p == '.') ++p;  // a > 0: a non-zero digit follows
     Digits16 out{};
     out.exp10 = p < dot ? static_cast<int>(dot - p) : -static_cast<int>(p - dot - 1);
+    char d[16];
     int n = 0;
     for (; p != end && n < 16; ++p)
-        if (*p != '.') out.d[n++] = *p;
-    for (; n < 16; ++n) out.d[n] = '0';
+        if (*p != '.') d[n++] = *p;
+    for (; n < 16; ++n) d[n] = '0';
+    out.n = DigitsValue(d);
     return out;
 }
 
@@ -130,9 +140,7 @@ bool SmallDigits(double a, Digits16& out) {
         ++exp10;
     }
     if (n < kPow10[15] || n >= kPow10[16]) return false;
-    char buf[20];
-    std::to_chars(buf, buf + sizeof buf, n);
-    std::memcpy(out.d, buf, 16);
+    out.n = n;
     out.exp10 = exp10;
     return true;
 }
@@ -153,9 +161,11 @@ Digits16 FirstDigits(double a) {
             break;
         }
     if (tailZero) return ExactDigits(a);
+    char d[16];
+    d[0] = buf[0];
+    std::memcpy(d + 1, buf + 2, 15);
     Digits16 out{};
-    out.d[0] = buf[0];
-    std::memcpy(out.d + 1, buf + 2, 15);
+    out.n = DigitsValue(d);
     int e10 = 0;
     const char* ep = buf + 27;  // after 'e'
     bool neg = *ep == '-';
@@ -166,12 +176,13 @@ Digits16 FirstDigits(double a) {
 }
 
 // Past the leading blanks and an optional sign; `neg` tells which sign.
-size_t SkipBlanksAndSign(const std::u16string& s, bool& neg) {
+template <class Text>
+size_t SkipBlanksAndSign(const Text& s, bool& neg) {
     size_t i = 0;
-    while (i < s.size() && s[i] == u' ') ++i;
+    while (i < s.size() && s[i] == ' ') ++i;
     neg = false;
-    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
-        neg = s[i] == u'-';
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        neg = s[i] == '-';
         ++i;
     }
     return i;
@@ -221,27 +232,25 @@ std::u16string IToStr(int32_t v) {
     return Widen(buf, r.ptr);
 }
 
-double StrToF(const std::u16string& s) {
+namespace {
+template <class Char>
+double StrToFOf(std::basic_string_view<Char> s) {
     const size_t n = s.size();
     bool neg = false;
     size_t i = SkipBlanksAndSign(s, neg);
     const size_t start = i;
-    // For the short path below: the significant digits as an integer and
-    // the power of ten that scales them, while there are at most 15.
-    size_t mantissaDigits = 0, significant = 0;
+    // For the short path below: the digits as an integer and the power of
+    // ten that scales them; m is only used while there are at most 15.
     uint64_t m = 0;
+    const size_t integerStart = i;
+    for (; i < n && IsDigit(s[i]); ++i) m = m * 10 + static_cast<uint64_t>(s[i] - u'0');
+    size_t mantissaDigits = i - integerStart;
     int64_t scale = 0;
-    auto digit = [&](char16_t c, bool fraction) {
-        ++mantissaDigits;
-        const bool leadingZero = m == 0 && c == u'0';
-        if (!leadingZero && ++significant > 15) return;
-        if (!leadingZero) m = m * 10 + static_cast<uint64_t>(c - u'0');
-        if (fraction) --scale;
-    };
-    while (i < n && IsDigit(s[i])) digit(s[i++], false);
     if (i < n && s[i] == u'.') {
-        ++i;
-        while (i < n && IsDigit(s[i])) digit(s[i++], true);
+        const size_t fractionStart = ++i;
+        for (; i < n && IsDigit(s[i]); ++i) m = m * 10 + static_cast<uint64_t>(s[i] - u'0');
+        mantissaDigits += i - fractionStart;
+        scale = -static_cast<int64_t>(i - fractionStart);
     }
     if (i < n && (s[i] == u'e' || s[i] == u'E')) {
         ++i;
@@ -261,7 +270,7 @@ double StrToF(const std::u16string& s) {
     static constexpr double kExact10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (significant <= 15 && scale >= -22 && scale <= 22) {
+    if (mantissaDigits <= 15 && scale >= -22 && scale <= 22) {
         const double v = static_cast<double>(m);
         const double r = scale >= 0 ? v * kExact10[scale] : v / kExact10[-scale];
         return neg ? -r : r;
@@ -285,41 +294,85 @@ double StrToF(const std::u16string& s) {
     if (r.ec != std::errc() || r.ptr != buf + len || !std::isfinite(v)) return 0;
     return neg ? -v : v;
 }
+}  // namespace
 
-void AppendFToStr(std::u16string& out, double v) {
-    if (std::isnan(v)) {
-        out += u"NAN";
-        return;
+double StrToF(std::u16string_view s) { return StrToFOf(s); }
+
+double StrToF(std::string_view s) { return StrToFOf(s); }
+
+namespace {
+template <size_t N>
+size_t Literal(char (&buf)[kFToStrMax + 16], const char (&text)[N]) {
+    std::memcpy(buf, text, N - 1);
+    return N - 1;
+}
+
+// Drops `zeros` trailing zeros from q where it has them.
+template <int zeros>
+void StripZeros(uint64_t& q, int& nd) {
+    constexpr uint64_t p = kPow10[zeros];
+    if (q % p == 0) {
+        q /= p;
+        nd -= zeros;
     }
-    if (std::isinf(v)) {
-        out += v < 0 ? u"-INF" : u"INF";
-        return;
+}
+
+// The usual coordinates, 1e-4 <= a < 1e9 with at most six decimals, without
+// digit extraction: when a x 10^6 rounds to a whole number m below 10^15,
+// m / 10^6 is the 15-digit result, as that rounding is off by at most
+// 1.2e-16 m, less than half a unit of m's 15th digit. Returns the length
+// written after `o`, or 0 when a is not such a number.
+size_t ShortDecimal(char* o, double a) {
+    const double r = a * 1e6;
+    if (!(r >= 100.0 && r < 1e15)) return 0;
+    const auto m = static_cast<uint64_t>(r);
+    if (static_cast<double>(m) != r) return 0;
+    char* p = std::to_chars(o, o + 10, m / 1000000).ptr;
+    const auto fraction = static_cast<uint32_t>(m % 1000000);
+    if (fraction != 0) {
+        // Six digits two at a time, then the trailing zeros dropped.
+        static constexpr char kPairs[] =
+            "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+            "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+            "8081828384858687888990919293949596979899";
+        *p++ = '.';
+        const uint32_t pairs[3] = {fraction / 10000, fraction / 100 % 100, fraction % 100};
+        for (uint32_t pair : pairs) {
+            *p++ = kPairs[2 * pair];
+            *p++ = kPairs[2 * pair + 1];
+        }
+        while (p[-1] == '0') --p;
     }
-    if (v == 0) {
-        out.push_back(u'0');
-        return;
-    }
+    return static_cast<size_t>(p - o);
+}
+
+// FToStr into buf; returns its length.
+size_t WriteFToStr(char (&buf)[kFToStrMax + 16], double v) {
+    if (std::isnan(v)) return Literal(buf, "NAN");
+    if (std::isinf(v)) return v < 0 ? Literal(buf, "-INF") : Literal(buf, "INF");
+    if (v == 0) return Literal(buf, "0");
     const bool neg = std::signbit(v);
+    if (neg) buf[0] = '-';
+    if (const size_t n = ShortDecimal(buf + (neg ? 1 : 0), std::fabs(v))) return n + (neg ? 1 : 0);
     Digits16 g = FirstDigits(std::fabs(v));
 
     // 15 digits, the 15th raised when the 16th is 5 or more.
-    char d[15];
-    std::memcpy(d, g.d, 15);
+    uint64_t q = g.n / 10 + (g.n % 10 >= 5 ? 1 : 0);
     int E = g.exp10;
-    if (g.d[15] >= '5') {
-        int j = 14;
-        while (j >= 0 && d[j] == '9') d[j--] = '0';
-        if (j >= 0) {
-            ++d[j];
-        } else {
-            d[0] = '1';
-            ++E;
-        }
+    if (q == kPow10[15]) {
+        q = kPow10[14];
+        ++E;
     }
+    // Without their trailing zeros: nd digits are left (q >= 10^14, so at
+    // most 14 go, each power of ten below at most once).
     int nd = 15;
-    while (nd > 1 && d[nd - 1] == '0') --nd;
+    StripZeros<8>(q, nd);  // constant divisors: no division instructions
+    StripZeros<4>(q, nd);
+    StripZeros<2>(q, nd);
+    StripZeros<1>(q, nd);
+    char d[16];
+    std::to_chars(d, d + sizeof d, q);
 
-    char buf[40];
     int o = 0;
     if (neg) buf[o++] = '-';
     if (E >= -3 && E <= 15) {
@@ -345,7 +398,23 @@ void AppendFToStr(std::u16string& out, double v) {
         auto r = std::to_chars(buf + o, buf + sizeof buf, E - 1);
         o = static_cast<int>(r.ptr - buf);
     }
-    out.append(buf, buf + o);
+    return static_cast<size_t>(o);
+}
+}  // namespace
+
+void AppendFToStr(std::u16string& out, double v) {
+    char buf[kFToStrMax + 16];
+    const size_t n = WriteFToStr(buf, v);
+    // Widened by hand: append from a char range goes through a string of
+    // its own.
+    const size_t at = out.size();
+    out.resize(at + n);
+    std::copy(buf, buf + n, out.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+void AppendFToStr(std::string& out, double v) {
+    char buf[kFToStrMax + 16];
+    out.append(buf, WriteFToStr(buf, v));
 }
 
 std::u16string FToStr(double v) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "text/AsciiRun.h"
 #include "text/LegacyCodePage.h"
@@ -190,44 +191,55 @@ TextLineReader::TextLineReader(std::string_view bytes) : rest_(bytes) {
 }
 
 bool TextLineReader::Next(std::u16string& line) {
+    if (ByteEncoding()) {
+        std::string_view bytes;
+        if (!NextBytes(bytes)) return false;
+        Decode(bytes, line);
+        return true;
+    }
     if (rest_.empty()) return false;
     line.clear();
     const char* p = rest_.data();
     const size_t n = rest_.size();
-    size_t used = 0;
-    if (encoding_ == TextEncoding::Utf8 || encoding_ == TextEncoding::Legacy) {
-        size_t end = 0;
-        while (end < n && p[end] != '\r' && p[end] != '\n') ++end;
-        if (encoding_ == TextEncoding::Utf8)
-            DecodeUtf8(p, end, line);
-        else
-            DecodeLegacy(p, end, line);
-        used = end;
-        if (used < n) used += (p[used] == '\r' && used + 1 < n && p[used + 1] == '\n') ? 2 : 1;
-    } else {
-        const bool big = encoding_ == TextEncoding::Utf16BE;
-        // A dangling odd byte reads as one replacement character, as in DecodeText.
-        auto unit = [&](size_t k) -> char16_t {
-            if (k + 1 >= n) return kReplacement;
-            auto b0 = static_cast<unsigned char>(p[k]);
-            auto b1 = static_cast<unsigned char>(p[k + 1]);
-            return static_cast<char16_t>(big ? (b0 << 8) | b1 : (b1 << 8) | b0);
-        };
-        size_t k = 0;
-        char16_t c = 0;
-        while (k < n && (c = unit(k)) != u'\r' && c != u'\n') {
-            line.push_back(c);
-            k += 2;
-        }
-        used = k;
-        if (used < n) {
-            used += 2;
-            if (c == u'\r' && used < n && unit(used) == u'\n') used += 2;
-        }
-        if (used > n) used = n;
+    const bool big = encoding_ == TextEncoding::Utf16BE;
+    // A dangling odd byte reads as one replacement character, as in DecodeText.
+    auto unit = [&](size_t k) -> char16_t {
+        if (k + 1 >= n) return kReplacement;
+        auto b0 = static_cast<unsigned char>(p[k]);
+        auto b1 = static_cast<unsigned char>(p[k + 1]);
+        return static_cast<char16_t>(big ? (b0 << 8) | b1 : (b1 << 8) | b0);
+    };
+    size_t k = 0;
+    char16_t c = 0;
+    while (k < n && (c = unit(k)) != u'\r' && c != u'\n') {
+        line.push_back(c);
+        k += 2;
     }
+    size_t used = k;
+    if (used < n) {
+        used += 2;
+        if (c == u'\r' && used < n && unit(used) == u'\n') used += 2;
+    }
+    rest_.remove_prefix(std::min(used, n));
+    return true;
+}
+
+bool TextLineReader::NextBytes(std::string_view& bytes) {
+    if (rest_.empty()) return false;
+    const size_t end = LineBreakAt(rest_.data(), rest_.size());
+    bytes = rest_.substr(0, end);
+    size_t used = end;
+    if (used < rest_.size()) used += rest_.substr(used).starts_with("\r\n") ? 2 : 1;
     rest_.remove_prefix(used);
     return true;
+}
+
+void TextLineReader::Decode(std::string_view bytes, std::u16string& line) const {
+    line.clear();
+    if (encoding_ == TextEncoding::Utf8)
+        DecodeUtf8(bytes.data(), bytes.size(), line);
+    else
+        DecodeLegacy(bytes.data(), bytes.size(), line);
 }
 
 std::string EncodeLines(const std::vector<std::u16string>& lines, bool utf8WithMark) {
@@ -244,24 +256,49 @@ std::string EncodeLines(const std::vector<std::u16string>& lines, bool utf8WithM
 
 bool EncodeLinesInPieces(const std::vector<std::u16string>& lines, size_t n, bool utf8WithMark,
                          const PieceSink& sink) {
-    constexpr size_t kPiece = size_t{1} << 20;
-    std::string piece;
-    piece.reserve(kPiece + kPiece / 4);
-    if (utf8WithMark) piece.append("\xEF\xBB\xBF");
+    PieceEncoder out(utf8WithMark, sink);
     n = std::min(n, lines.size());
-    for (size_t i = 0; i < n; ++i) {
-        const std::u16string& line = lines[i];
-        if (utf8WithMark)
-            EncodeUtf8(line.data(), line.size(), piece);
-        else
-            EncodeLegacy(line.data(), line.size(), piece);
-        piece.append("\r\n");
-        if (piece.size() >= kPiece) {
-            if (!sink(piece)) return false;
-            piece.clear();
-        }
+    for (size_t i = 0; i < n; ++i)
+        if (!out.Line(lines[i])) return false;
+    return out.Finish();
+}
+
+namespace {
+constexpr size_t kPiece = size_t{1} << 20;
+}  // namespace
+
+// The piece grows to its size as lines come: a file of a few lines needs
+// no megabyte.
+PieceEncoder::PieceEncoder(bool utf8WithMark, PieceSink sink) : sink_(std::move(sink)), utf8_(utf8WithMark) {
+    if (utf8_) piece_.append("\xEF\xBB\xBF");
+}
+
+bool PieceEncoder::Line(std::u16string_view line) {
+    if (utf8_)
+        EncodeUtf8(line.data(), line.size(), piece_);
+    else
+        EncodeLegacy(line.data(), line.size(), piece_);
+    return EndLine();
+}
+
+bool PieceEncoder::AsciiLine(std::string_view line) {
+    piece_.append(line);
+    return EndLine();
+}
+
+bool PieceEncoder::EndLine() {
+    piece_.append("\r\n");
+    if (piece_.size() >= kPiece) {
+        ok_ = ok_ && sink_(piece_);
+        piece_.clear();
     }
-    return piece.empty() || sink(piece);
+    return ok_;
+}
+
+bool PieceEncoder::Finish() {
+    if (ok_ && !piece_.empty()) ok_ = sink_(piece_);
+    piece_.clear();
+    return ok_;
 }
 
 std::string ToUtf8(const std::u16string& s) {

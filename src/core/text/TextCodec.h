@@ -27,9 +27,20 @@ DecodedText DecodeText(std::string_view bytes);
 class TextLineReader {
 public:
     explicit TextLineReader(std::string_view bytes);
+    // Bytes without a mark, in an encoding already known (the rest of a
+    // file read in pieces).
+    TextLineReader(std::string_view bytes, TextEncoding encoding) : encoding_(encoding), rest_(bytes) {}
     TextEncoding Encoding() const { return encoding_; }
     // False at the end; otherwise `line` holds the next line.
     bool Next(std::u16string& line);
+
+    // UTF-8 and the legacy code page: a line's bytes can be looked at
+    // before they are decoded (ASCII is the same in both).
+    bool ByteEncoding() const { return encoding_ == TextEncoding::Utf8 || encoding_ == TextEncoding::Legacy; }
+    // ByteEncoding() only: the next line's bytes as they stand; false at the end.
+    bool NextBytes(std::string_view& bytes);
+    // Bytes from NextBytes as the line Next would have given.
+    void Decode(std::string_view bytes, std::u16string& line) const;
 
 private:
     TextEncoding encoding_ = TextEncoding::Legacy;
@@ -47,6 +58,29 @@ using PieceSink = std::function<bool(std::string_view piece)>;
 // megabyte instead of as one image. False when the sink refused a piece.
 bool EncodeLinesInPieces(const std::vector<std::u16string>& lines, size_t n, bool utf8WithMark,
                          const PieceSink& sink);
+
+// The encoding of EncodeLines one line at a time, into pieces of about a
+// megabyte for a sink. After a refused piece every call returns false.
+//   PieceEncoder out(true, sink);
+//   out.Line(u"lg0") && out.AsciiLine("0 0 1 1") && out.Finish();
+class PieceEncoder {
+public:
+    PieceEncoder(bool utf8WithMark, PieceSink sink);
+    bool Line(std::u16string_view line);
+    // A line of ASCII characters only: the same bytes in every encoding the
+    // tool writes, so they are copied as they stand.
+    bool AsciiLine(std::string_view line);
+    // Hands over the last piece.
+    bool Finish();
+
+private:
+    bool EndLine();
+
+    PieceSink sink_;
+    bool utf8_;
+    bool ok_ = true;
+    std::string piece_;
+};
 
 // UTF-16 <-> UTF-8 (lone surrogates become U+FFFD) for paths and messages.
 std::string ToUtf8(const std::u16string& s);

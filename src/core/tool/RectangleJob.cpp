@@ -3,6 +3,7 @@
 #include "crossings/CrossingSearch.h"
 #include "crossings/PointIndex.h"
 #include "geometry/MyFuncGeometry.h"
+#include "helpers/LargeBlock.h"
 #include "tool/RepaintThrottle.h"
 
 double JobSize(const TJGdata& store, double size, int32_t unit) {
@@ -26,7 +27,7 @@ public:
     void Put(double x, double y) {
         if (index_.Contains(pnt_, x, y)) return;
         ++pnn_;
-        if (pnn_ % 100 == 1) pnt_.resize(static_cast<size_t>(pnn_) + 99);
+        if (pnn_ % 100 == 1) ResizeAdvised(pnt_, static_cast<size_t>(pnn_) + 99);
         pnt_[pnn_ - 1] = T1pField{x, y, 0};
         index_.Add(pnt_, pnn_ - 1);
         ++count_;

@@ -1,0 +1,188 @@
+// Whole runs of the rectangle job as `m716-host run` makes them, each in a
+// process of its own so that its peak memory is its own, side by side on one
+// exchange file: the literal job (every pair to LineCross, every new point
+// compared with all drawn ones; tests/ReferenceCrossings.h), the run, and
+// the run with its SVG picture (`run --svg`).
+//   timed_host_run [300|1000|all] [runs] [literal runs]
+// Grids of m horizontal and m vertical segments, a 1 x 1 rectangle centred
+// on each of the m x m crossings. The literal job runs on the 300 grid only
+// (once by default); times are medians, wall clock and processor time.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ReferenceCrossings.h"
+#include "exchange/JwwGaibu.h"
+#include "exchange/JwwReaderPieces.h"
+#include "helpers/MyFunc.h"
+#include "preview/SvgPicture.h"
+#include "text/TextCodec.h"
+#include "tool/Unit1.h"
+#include "text/TextFile.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+struct Run {
+    double wall = 0, cpu = 0, peakMb = 0;
+};
+
+class QuietView : public TForm1View {
+public:
+    void RepaintStatus(const std::u16string&) override {}
+    void ShowMessage(const std::u16string&) override {}
+    void FocusEdit(int) override {}
+    void MoveWindow(int32_t, int32_t) override {}
+    void GetWindowPos(int32_t& l, int32_t& t) override { l = t = 0; }
+    void CloseForm() override {}
+};
+
+std::string GridFile(int m) {
+    std::string text = "\xEF\xBB\xBFhq\r\nlg0\r\nly0\r\n";
+    for (int k = 0; k < m; ++k) text += "-1 " + std::to_string(k) + " " + std::to_string(m) + " " + std::to_string(k) + "\r\n";
+    for (int k = 0; k < m; ++k) text += std::to_string(k) + " -1 " + std::to_string(k) + " " + std::to_string(m) + "\r\n";
+    return text;
+}
+
+// The dialog opened in the folder, width 1, height 1, centred, confirmed.
+void Confirm(TForm1& form) {
+    form.FormShow();
+    form.Edit2 = u"1";
+    form.Edit3 = u"1";
+    form.ComboBox5.Select(4);
+    form.Button1Click();
+}
+
+void FastRun(const fs::path& dir) {
+    QuietView view;
+    TForm1 form(FromUtf8((dir / "m716.exe").string()), view);
+    Confirm(form);
+    form.FormClose();
+}
+
+void LiteralRun(const fs::path& dir) {
+    QuietView view;
+    TForm1 form(FromUtf8((dir / "m716.exe").string()), view);
+    Confirm(form);
+    ReferenceJob(form);
+    form.JG->SaveTempFile(form.ExeFolder + u"JWC_TEMP.TXT");
+    form.SaveDatFile();
+    form.OKflag = false;
+    form.FormClose();
+}
+
+// As `run --svg`: the selection read first, the picture after the run.
+void RunWithPicture(const fs::path& dir) {
+    const std::u16string file = FromUtf8((dir / "JWC_TEMP.TXT").string());
+    TJGdata selection;
+    selection.OpenTempFile(file);
+    FastRun(dir);
+    const std::vector<SvgLayer> layers{
+        {&selection, ""}, {nullptr, kSvgNewFigures, [&file](const auto& each) { ReadTempFileInPieces(file, each); }}};
+    ReplaceFileAtomically(FromUtf8((dir / "picture.svg").string()),
+                          [&layers](const PieceSink& sink) { return WriteSvg(layers, sink); });
+}
+
+double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+// One job in a child process on a fresh copy of the input.
+Run InChild(const fs::path& dir, const std::string& input, const std::function<void(const fs::path&)>& job) {
+    std::ofstream(dir / "JWC_TEMP.TXT", std::ios::binary) << input;
+    std::fflush(nullptr);
+    const double start = Now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        job(dir);
+        _exit(0);
+    }
+    int status = 0;
+    rusage u{};
+    wait4(pid, &status, 0, &u);
+    Run r;
+    r.wall = Now() - start;
+    r.cpu = static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+    r.peakMb = static_cast<double>(u.ru_maxrss) / 1024.0;
+    return r;
+}
+
+Run Median(const std::vector<Run>& runs) {
+    auto mid = [&runs](double Run::*field) {
+        std::vector<double> v;
+        for (const Run& r : runs) v.push_back(r.*field);
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    return {mid(&Run::wall), mid(&Run::cpu), mid(&Run::peakMb)};
+}
+
+// A digest of the file written: the parent keeps no large string, which
+// every child would count as its own resident memory.
+uint64_t Digest(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    uint64_t h = 14695981039346656037u;  // FNV-1a
+    std::vector<char> buf(1 << 16);
+    while (in.read(buf.data(), static_cast<std::streamsize>(buf.size())) || in.gcount() > 0)
+        for (std::streamsize k = 0; k < in.gcount(); ++k) h = (h ^ static_cast<unsigned char>(buf[k])) * 1099511628211u;
+    return h;
+}
+
+void Print(const char* what, const Run& r) {
+    std::printf("  %-26s %8.3f s wall %8.3f s cpu %8.1f MB peak\n", what, r.wall, r.cpu, r.peakMb);
+}
+
+void Grid(int m, int runs, int literalRuns) {
+    const fs::path dir = fs::temp_directory_path() / ("m716_timed_host_run_" + std::to_string(m));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string input = GridFile(m);
+    std::vector<Run> literal, fast, picture;
+    uint64_t literalOut = 0, fastOut = 0;
+    for (int r = 0; r < std::max(runs, literalRuns); ++r) {
+        if (r < literalRuns) {
+            literal.push_back(InChild(dir, input, LiteralRun));
+            literalOut = Digest(dir / "JWC_TEMP.TXT");
+        }
+        if (r < runs) {
+            fast.push_back(InChild(dir, input, FastRun));
+            fastOut = Digest(dir / "JWC_TEMP.TXT");
+            picture.push_back(InChild(dir, input, RunWithPicture));
+        }
+    }
+    std::printf("(%d x %d grid) %ju bytes written, picture %ju bytes; medians of %d (literal %d)\n", m, m,
+                static_cast<uintmax_t>(fs::file_size(dir / "JWC_TEMP.TXT")),
+                static_cast<uintmax_t>(fs::file_size(dir / "picture.svg")), runs, literalRuns);
+    const Run f = Median(fast), p = Median(picture);
+    if (!literal.empty()) {
+        const Run l = Median(literal);
+        Print("literal job, whole run", l);
+        if (literalOut != fastOut) std::printf("  MISMATCH: the literal job wrote another file\n");
+        std::printf("  %-26s %8.1fx wall %8.1fx cpu\n", "run speed-up", l.wall / f.wall, l.cpu / f.cpu);
+    }
+    Print("run", f);
+    Print("run --svg", p);
+    std::printf("  %-26s %8.2fx wall %8.2fx cpu %+8.1f MB peak\n", "run --svg / run", p.wall / f.wall, p.cpu / f.cpu,
+                p.peakMb - f.peakMb);
+    fs::remove_all(dir);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string which = argc > 1 ? argv[1] : "all";
+    const int runs = argc > 2 ? std::max(1, StrToI(FromUtf8(argv[2]))) : 5;
+    const int literalRuns = argc > 3 ? std::max(0, StrToI(FromUtf8(argv[3]))) : 1;
+    if (which == "300" || which == "all") Grid(300, runs, literalRuns);
+    if (which == "1000" || which == "all") Grid(1000, runs, 0);
+    return 0;
+}
