@@ -16,7 +16,8 @@ case "${1:-}" in
   *) echo "usage: scripts/test.sh [--quick]" >&2; exit 2 ;;
 esac
 
-if [ "$quick" = 1 ]; then scripts/deps.sh; else scripts/deps.sh --clang; fi
+# librsvg2-bin: the picture rendered as a renderer without non-scaling strokes draws it
+if [ "$quick" = 1 ]; then scripts/deps.sh librsvg2-bin python3; else scripts/deps.sh --clang librsvg2-bin python3; fi
 cmake --preset default
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"

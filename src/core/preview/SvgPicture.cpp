@@ -65,7 +65,7 @@ public:
             case SvgShape::Stroke:
                 *this << "<path d=\"";
                 PathData(s);
-                *this << "\" stroke=\"" << s.colour << "\" vector-effect=\"non-scaling-stroke\"/>\n";
+                *this << "\" stroke=\"" << s.colour << "\"/>\n";
                 break;
             case SvgShape::Fill:
                 *this << "<path d=\"";
@@ -152,8 +152,13 @@ bool WriteSvg(const std::vector<SvgLayer>& layers, const PieceSink& sink) {
         << ToUtf8(IToStr(static_cast<int32_t>(1000.0 * h / big + 0.5))) << "\">\n";
     doc << "<rect x=\"" << x0 << "\" y=\"" << -y1 << "\" width=\"" << w << "\" height=\"" << h
         << "\" fill=\"white\"/>\n";
+    // Line weights in the picture's own units, one pixel of its 1000-pixel
+    // side, two for a layer in a colour of its own (the new figures): every
+    // renderer draws them alike, scaling or not.
+    const double pixel = big / 1000.0;
     for (size_t l = 0; l < layers.size(); ++l) {
-        doc << "<g fill=\"none\" stroke-width=\"1\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
+        doc << "<g fill=\"none\" stroke-width=\"" << (layers[l].colour.empty() ? pixel : 2 * pixel)
+            << "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
         // Kind by kind over all pieces: the order of a layer held whole.
         for (int kind = 0; kind < kSvgFigureKinds; ++kind) {
             if (!present[l][static_cast<size_t>(kind)]) continue;
