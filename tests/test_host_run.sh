@@ -136,6 +136,24 @@ untouched svg
 
 host --help
 [ "$rc" -eq 0 ] && grep -q 'm716-host run FOLDER' "$work/out" || fail "--help"
+for cmd in run cancel svg reemit; do
+  grep -q "^  m716-host $cmd FOLDER" "$work/out" || fail "--help does not list $cmd"
+done
+grep -q -- '--solid-col N' "$work/out" || fail "--help lacks the reemit options"
+for v in --version -V; do
+  host $v
+  [ "$rc" -eq 0 ] && [ "$(cat "$work/out")" = "m716-host 1.1.0" ] || fail "$v: '$(cat "$work/out")'"
+done
+host reemit --help
+[ "$rc" -eq 0 ] && grep -q '^  m716-host reemit FOLDER' "$work/out" && ! grep -q 'm716-host run' "$work/out" ||
+  fail "reemit --help: not that command's usage alone"
+# Usage errors name what is wrong, after the program's name.
+fresh
+host run "$work/f" --colour 3
+[ "$(head -n 1 "$work/err")" = "m716-host: unknown option '--colour' for run" ] || fail "unknown option: $(cat "$work/err")"
+host run "$work/f/JWC_TEMP.TXT"
+[ "$rc" -eq 2 ] && [ "$(head -n 1 "$work/err")" = "m716-host: '$work/f/JWC_TEMP.TXT' is not a folder" ] ||
+  fail "a file as FOLDER: $(cat "$work/err")"
 
 [ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
 echo "all host checks passed"
