@@ -1,11 +1,14 @@
 // svg FOLDER [--out FILE]: a picture of the exchange file's figures.
 #include <string>
+#include <vector>
 
 #include "Commands.h"
 #include "exchange/JwwGaibu.h"
+#include "exchange/JwwReaderPieces.h"
 #include "HostArgs.h"
 #include "preview/SvgPicture.h"
 #include "text/TextCodec.h"
+#include "text/TextFile.h"
 
 namespace {
 constexpr TOption kOptions[] = {
@@ -22,10 +25,13 @@ const TCommand kSvgCommand{
 
 int CmdSvg(const TArgs& a) {
     const std::string out = a.Text("--out").value_or("-");
-    TJGdata data;
+    const std::u16string file = TempFileIn(a.folder);
     std::error_code why;
-    if (!data.OpenTempFile(TempFileIn(a.folder), &why)) return CannotRead(TempFileIn(a.folder), why);
-    if (!WriteOutput(out, [&data](const PieceSink& sink) { return WriteSvg({{&data, ""}}, sink); }, &why))
+    if (!CanReadFile(file, &why)) return CannotRead(file, why);
+    // Read a piece at a time and written as it is made: a large file is
+    // never held whole.
+    const std::vector<SvgLayer> layers{{nullptr, "", [&file](const auto& each) { ReadTempFileInPieces(file, each); }}};
+    if (!WriteOutput(out, [&layers](const PieceSink& sink) { return WriteSvg(layers, sink); }, &why))
         return CannotWrite(FromUtf8(out), why);
     return 0;
 }

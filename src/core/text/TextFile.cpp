@@ -266,6 +266,33 @@ bool ReadFileBytes(const std::u16string& path, std::string& out, std::error_code
     }
 }
 
+bool CanReadFile(const std::u16string& path, std::error_code* why) {
+    if (path.empty()) {
+        Tell(why, std::make_error_code(std::errc::no_such_file_or_directory));
+        return false;
+    }
+    try {
+        const fs::path p(path);
+        std::error_code ec;
+        const fs::file_status st = fs::status(p, ec);
+        if (!fs::is_regular_file(st)) {
+            Tell(why, ec ? ec
+                         : std::make_error_code(fs::is_directory(st) ? std::errc::is_a_directory
+                                                                     : std::errc::no_such_file_or_directory));
+            return false;
+        }
+        errno = 0;
+        std::ifstream in(p, std::ios::binary);
+        if (in) return true;
+        Tell(why, errno != 0 ? std::error_code(errno, std::generic_category())
+                             : std::make_error_code(std::errc::permission_denied));
+        return false;
+    } catch (...) {
+        Tell(why, std::make_error_code(std::errc::invalid_argument));
+        return false;
+    }
+}
+
 bool ReplaceFileAtomically(const std::u16string& path, std::string_view bytes, std::error_code* why) {
     return ReplaceFileAtomically(path, [bytes](const PieceSink& sink) { return sink(bytes); }, why);
 }

@@ -13,6 +13,10 @@
 // system's reason in `why` when given.
 bool ReadFileBytes(const std::u16string& path, std::string& out, std::error_code* why = nullptr);
 
+// Whether `path` is a file that can be opened for reading now; otherwise
+// the system's reason in `why` when given.
+bool CanReadFile(const std::u16string& path, std::error_code* why = nullptr);
+
 // Writes `bytes` to a temporary file in the same folder and renames it over
 // `path` in one step. On failure the temporary file is removed and false is
 // returned, with the system's reason in `why` when given; `path` is left as
