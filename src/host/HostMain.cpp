@@ -9,7 +9,7 @@
 namespace {
 
 struct TEntry {
-    const TCommand& spec;
+    const TCommand& command;
     int (*run)(const TArgs&);
 };
 
@@ -46,7 +46,7 @@ constexpr const char* kOutro =
 
 std::string Usage() {
     std::string s = std::string(kIntro) + "\n";
-    for (const TEntry& e : kCommands) s += CommandUsage(e.spec) + "\n";
+    for (const TEntry& e : kCommands) s += CommandUsage(e.command) + "\n";
     return s + kOutro;
 }
 
@@ -64,11 +64,11 @@ int HostMain(const std::vector<std::string>& args) {
     }
     if (cmd.empty()) return UsageError("no command given");
     for (const TEntry& e : kCommands) {
-        if (cmd != e.spec.name) continue;
+        if (cmd != e.command.name) continue;
         TArgs parsed;
-        const std::string err = ParseArgs(e.spec, {args.begin() + 1, args.end()}, parsed);
+        const std::string err = ParseArgs(e.command, {args.begin() + 1, args.end()}, parsed);
         if (parsed.help) {
-            std::fputs(CommandUsage(e.spec).c_str(), stdout);
+            std::fputs(CommandUsage(e.command).c_str(), stdout);
             return 0;
         }
         if (!err.empty()) return UsageError(err);
