@@ -1,12 +1,11 @@
 #include "exchange/JwwReaderPieces.h"
 
-#include <filesystem>
 #include <fstream>
 #include <string_view>
-#include <system_error>
 
 #include "exchange/JwwReaderFields.h"
 #include "text/TextCodec.h"
+#include "text/TextFile.h"
 
 namespace {
 constexpr size_t kPiece = size_t{1} << 20;
@@ -44,11 +43,8 @@ size_t MarkLength(TextEncoding encoding) {
 }  // namespace
 
 bool ReadTempFileInPieces(const std::u16string& fn, const std::function<void(const TJGdata&)>& each) {
-    const std::filesystem::path path(fn);
-    std::error_code ec;
-    if (fn.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    std::ifstream in;
+    if (!OpenForReading(fn, in)) return false;
 
     TJGdata g;
     std::string bytes;

@@ -212,33 +212,52 @@ bool RenameOver(const fs::path& from, const fs::path& to, std::error_code& why) 
 
 std::atomic<unsigned> g_tempCounter{0};
 
-}  // namespace
 
-void SetWriteFailureAfter(long long bytes) { g_failAfter.store(bytes); }
-
-bool ReadFileBytes(const std::u16string& path, std::string& out, std::error_code* why) {
-    out.clear();
+// A path ReplaceFileAtomically may take: named, and no folder.
+bool ReplaceableTarget(const std::u16string& path, std::error_code* why) {
     if (path.empty()) {
         Tell(why, std::make_error_code(std::errc::no_such_file_or_directory));
         return false;
     }
+    std::error_code ec;
+    if (fs::is_directory(fs::path(path), ec)) {
+        Tell(why, std::make_error_code(std::errc::is_a_directory));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void SetWriteFailureAfter(long long bytes) { g_failAfter.store(bytes); }
+
+bool OpenForReading(const std::u16string& path, std::ifstream& in, std::error_code* why) {
+    if (path.empty()) {
+        Tell(why, std::make_error_code(std::errc::no_such_file_or_directory));
+        return false;
+    }
+    const fs::path p(path);
+    std::error_code ec;
+    const fs::file_status st = fs::status(p, ec);
+    if (!fs::is_regular_file(st)) {
+        Tell(why, ec ? ec
+                     : std::make_error_code(fs::is_directory(st) ? std::errc::is_a_directory
+                                                                 : std::errc::no_such_file_or_directory));
+        return false;
+    }
+    errno = 0;
+    in.open(p, std::ios::binary);
+    if (in) return true;
+    Tell(why, errno != 0 ? std::error_code(errno, std::generic_category())
+                         : std::make_error_code(std::errc::permission_denied));
+    return false;
+}
+
+bool ReadFileBytes(const std::u16string& path, std::string& out, std::error_code* why) {
+    out.clear();
     try {
-        fs::path p(path);
-        std::error_code ec;
-        const fs::file_status st = fs::status(p, ec);
-        if (!fs::is_regular_file(st)) {
-            Tell(why, ec ? ec
-                         : std::make_error_code(fs::is_directory(st) ? std::errc::is_a_directory
-                                                                     : std::errc::no_such_file_or_directory));
-            return false;
-        }
-        errno = 0;
-        std::ifstream in(p, std::ios::binary);
-        if (!in) {
-            Tell(why, errno != 0 ? std::error_code(errno, std::generic_category())
-                                 : std::make_error_code(std::errc::permission_denied));
-            return false;
-        }
+        std::ifstream in;
+        if (!OpenForReading(path, in, why)) return false;
         in.seekg(0, std::ios::end);
         auto size = static_cast<std::streamoff>(in.tellg());
         if (size < 0) {
@@ -267,26 +286,9 @@ bool ReadFileBytes(const std::u16string& path, std::string& out, std::error_code
 }
 
 bool CanReadFile(const std::u16string& path, std::error_code* why) {
-    if (path.empty()) {
-        Tell(why, std::make_error_code(std::errc::no_such_file_or_directory));
-        return false;
-    }
     try {
-        const fs::path p(path);
-        std::error_code ec;
-        const fs::file_status st = fs::status(p, ec);
-        if (!fs::is_regular_file(st)) {
-            Tell(why, ec ? ec
-                         : std::make_error_code(fs::is_directory(st) ? std::errc::is_a_directory
-                                                                     : std::errc::no_such_file_or_directory));
-            return false;
-        }
-        errno = 0;
-        std::ifstream in(p, std::ios::binary);
-        if (in) return true;
-        Tell(why, errno != 0 ? std::error_code(errno, std::generic_category())
-                             : std::make_error_code(std::errc::permission_denied));
-        return false;
+        std::ifstream in;
+        return OpenForReading(path, in, why);
     } catch (...) {
         Tell(why, std::make_error_code(std::errc::invalid_argument));
         return false;
@@ -315,19 +317,12 @@ bool CreateTemp(TempFile& file, const fs::path& target, fs::path& temp) {
 
 bool ReplaceFileAtomically(const std::u16string& path, const std::function<bool(const PieceSink&)>& produce,
                            std::error_code* why) {
-    if (path.empty()) {
-        Tell(why, std::make_error_code(std::errc::no_such_file_or_directory));
-        return false;
-    }
     fs::path temp;
     bool created = false;
     try {
-        fs::path target(path);
+        if (!ReplaceableTarget(path, why)) return false;
+        const fs::path target(path);
         std::error_code ec;
-        if (fs::is_directory(target, ec)) {
-            Tell(why, std::make_error_code(std::errc::is_a_directory));
-            return false;
-        }
         RemoveStaleTemps(target);
         TempFile file;
         created = CreateTemp(file, target, temp);
@@ -379,17 +374,10 @@ bool ReplaceFileAtomically(const std::u16string& path, const std::function<bool(
 }
 
 bool CanReplaceFile(const std::u16string& path, std::error_code* why) {
-    if (path.empty()) {
-        Tell(why, std::make_error_code(std::errc::no_such_file_or_directory));
-        return false;
-    }
     try {
+        if (!ReplaceableTarget(path, why)) return false;
         const fs::path target(path);
         std::error_code ec;
-        if (fs::is_directory(target, ec)) {
-            Tell(why, std::make_error_code(std::errc::is_a_directory));
-            return false;
-        }
         TempFile file;
         fs::path temp;
         if (!CreateTemp(file, target, temp)) {

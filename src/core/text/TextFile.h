@@ -2,6 +2,7 @@
 // replacement of a file, with the system's reason for every failure.
 #pragma once
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@
 // Whole file into `out`; false when it cannot be opened or read, with the
 // system's reason in `why` when given.
 bool ReadFileBytes(const std::u16string& path, std::string& out, std::error_code* why = nullptr);
+
+// Opens `in` on an existing file for reading; otherwise false, with the
+// system's reason in `why` when given.
+bool OpenForReading(const std::u16string& path, std::ifstream& in, std::error_code* why = nullptr);
 
 // Whether `path` is a file that can be opened for reading now; otherwise
 // the system's reason in `why` when given.
