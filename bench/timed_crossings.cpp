@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "QuietView.h"
 #include "crossings/CrossingSearch.h"
 #include "crossings/PointIndex.h"
 #include "exchange/JwwGaibu.h"
@@ -126,16 +127,6 @@ std::vector<T1pField> FastPoints(const Segs& s) {
     });
     return pnt;
 }
-
-class QuietView : public TForm1View {
-public:
-    void RepaintStatus(const std::u16string&) override {}
-    void ShowMessage(const std::u16string&) override {}
-    void FocusEdit(int) override {}
-    void MoveWindow(int32_t, int32_t) override {}
-    void GetWindowPos(int32_t& l, int32_t& t) override { l = t = 0; }
-    void CloseForm() override {}
-};
 
 std::string ExchangeFile(const Segs& s) {
     std::string text = "\xEF\xBB\xBFhq\r\nlg0\r\nly0\r\n";

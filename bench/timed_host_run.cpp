@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "QuietView.h"
 #include "ReferenceCrossings.h"
 #include "exchange/JwwGaibu.h"
 #include "exchange/JwwReaderPieces.h"
@@ -35,16 +36,6 @@ namespace fs = std::filesystem;
 
 struct Run {
     double wall = 0, cpu = 0, peakMb = 0;
-};
-
-class QuietView : public TForm1View {
-public:
-    void RepaintStatus(const std::u16string&) override {}
-    void ShowMessage(const std::u16string&) override {}
-    void FocusEdit(int) override {}
-    void MoveWindow(int32_t, int32_t) override {}
-    void GetWindowPos(int32_t& l, int32_t& t) override { l = t = 0; }
-    void CloseForm() override {}
 };
 
 std::string GridFile(int m) {
