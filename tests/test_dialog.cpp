@@ -46,42 +46,49 @@ TEST(Dialog, ListsHoldTheirEntries) {
     EXPECT_EQ(kAppTitle, u"m716－線分交点に矩形を作図");
 }
 
-TEST(Dialog, LauncherSwitchChoosesThePointsAndTheCaption) {
+TEST(Dialog, LauncherSwitchesChooseThePointsTheMarkAndTheCaption) {
+    using P = TPoints;
+    using M = TMark;
     struct Case {
         std::vector<std::u16string> args;
-        std::optional<TPoints> points;
+        std::optional<TLaunch> launch;
+        std::u16string title;
     };
     const Case cases[] = {
-        {{}, TPoints::Crossings},
-        {{u"/ends"}, TPoints::Ends},
-        {{u"/both"}, TPoints::Both},
-        {{u"/crossings"}, std::nullopt},
-        {{u"/ENDS"}, std::nullopt},
-        {{u"ends"}, std::nullopt},
-        {{u"-ends"}, std::nullopt},
-        {{u""}, std::nullopt},
-        {{u"/ends", u"/both"}, std::nullopt},
-        {{u"/ends", u"/ends"}, std::nullopt},
+        {{}, TLaunch{P::Crossings, M::Rectangle}, u"m716－線分交点に矩形を作図"},
+        {{u"/ends"}, TLaunch{P::Ends, M::Rectangle}, u"m716－線分端点に矩形を作図"},
+        {{u"/both"}, TLaunch{P::Both, M::Rectangle}, u"m716－線分交点・端点に矩形を作図"},
+        {{u"/circle"}, TLaunch{P::Crossings, M::Circle}, u"m716－線分交点に円を作図"},
+        {{u"/ends", u"/circle"}, TLaunch{P::Ends, M::Circle}, u"m716－線分端点に円を作図"},
+        {{u"/circle", u"/both"}, TLaunch{P::Both, M::Circle}, u"m716－線分交点・端点に円を作図"},
+        {{u"/ENDS"}, TLaunch{P::Ends, M::Rectangle}, u""},
+        {{u"/Circle", u"/BoTh"}, TLaunch{P::Both, M::Circle}, u""},
+        {{u"/crossings"}, std::nullopt, u""},
+        {{u"ends"}, std::nullopt, u""},
+        {{u"-ends"}, std::nullopt, u""},
+        {{u"/ends "}, std::nullopt, u""},
+        {{u""}, std::nullopt, u""},
+        {{u"/ends", u"/both"}, std::nullopt, u""},
+        {{u"/ends", u"/ends"}, std::nullopt, u""},
+        {{u"/circle", u"/CIRCLE"}, std::nullopt, u""},
+        {{u"/circle", u"/ends", u"/x"}, std::nullopt, u""},
+        {{u"/ｃircle"}, std::nullopt, u""},  // a full-width letter is no ASCII one
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(PointsFromSwitches(cases[i].args), cases[i].points) << " case " << i;
-        if (cases[i].points) continue;
-        // A bad switch names what was given and the three choices.
-        const std::u16string text = BadSwitchText(cases[i].args);
-        for (const std::u16string& a : cases[i].args) EXPECT_NE(text.find(a), std::u16string::npos) << " case " << i;
-        for (const char16_t* choice :
-             {u"（なし）", u"/ends", u"/both", u"線分交点に", u"線分端点に", u"線分交点・端点に"})
+        const Case& c = cases[i];
+        EXPECT_EQ(LaunchFromSwitches(c.args), c.launch) << " case " << i;
+        if (c.launch && !c.title.empty()) {
+            EXPECT_EQ(AppTitle(*c.launch), c.title) << " case " << i;
+            RecordingView view;
+            EXPECT_EQ(TForm1(u"/m716/m716.exe", view, *c.launch).Title(), c.title) << " case " << i;
+        }
+        if (c.launch) continue;
+        // A bad switch names what was given and the choices.
+        const std::u16string text = BadSwitchText(c.args);
+        for (const std::u16string& a : c.args) EXPECT_NE(text.find(a), std::u16string::npos) << " case " << i;
+        for (const char16_t* choice : {u"（なし）", u"/ends", u"/both", u"/circle", u"線分交点に", u"線分端点に",
+                                       u"線分交点・端点に", u"円を作図"})
             EXPECT_NE(text.find(choice), std::u16string::npos) << " case " << i << " " << ToUtf8(choice);
-    }
-
-    const std::pair<TPoints, std::u16string> titles[] = {
-        {TPoints::Crossings, u"m716－線分交点に矩形を作図"},
-        {TPoints::Ends, u"m716－線分端点に矩形を作図"},
-        {TPoints::Both, u"m716－線分交点・端点に矩形を作図"},
-    };
-    for (const auto& [points, title] : titles) {
-        RecordingView view;
-        EXPECT_EQ(TForm1(u"/m716/m716.exe", view, points).Title(), title);
     }
     EXPECT_EQ(Dialog().form.Title(), kAppTitle);
 }

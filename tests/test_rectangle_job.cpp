@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "DialogFixture.h"
+#include "geometry/MyFuncGeometry.h"
 
 namespace {
 struct Seg {
@@ -23,11 +24,11 @@ struct Entries {
 };
 
 JobResult RunJob(const std::vector<std::string>& input, const Entries& e = {},
-                 TPoints points = TPoints::Crossings) {
+                 TLaunch launch = {}) {
     ScratchFolder dir;
     dir.Write("JWC_TEMP.TXT", Utf8File(input));
     RecordingView view;
-    TForm1 form(dir.ExePath(), view, points);
+    TForm1 form(dir.ExePath(), view, launch);
     form.FormShow();
     form.Edit2 = e.width;
     form.Edit3 = e.height;
@@ -51,6 +52,20 @@ std::vector<Seg> Segments(const std::vector<std::u16string>& lines) {
             else f.back() += c;
         }
         if (f.size() == 4) out.push_back({StrToF(f[0]), StrToF(f[1]), StrToF(f[2]), StrToF(f[3])});
+    }
+    return out;
+}
+
+// The numbers of the "ci" lines of the output, one vector a line.
+std::vector<std::vector<double>> Circles(const std::vector<std::u16string>& lines) {
+    std::vector<std::vector<double>> out;
+    for (const auto& l : lines) {
+        if (l.rfind(u"ci ", 0) != 0) continue;
+        out.emplace_back();
+        size_t start = 3;
+        for (size_t sp; (sp = l.find(u' ', start)) != std::u16string::npos; start = sp + 1)
+            out.back().push_back(StrToF(l.substr(start, sp - start)));
+        out.back().push_back(StrToF(l.substr(start)));
     }
     return out;
 }
@@ -165,11 +180,22 @@ TEST(RectangleJob, WhichPointsEachLauncherDraws) {
                                            std::pair{TPoints::Ends, c.ends}, std::pair{TPoints::Both, c.both}}) {
             const std::string where = " case " + std::to_string(i) + " " + c.name + ", points " +
                                       std::to_string(static_cast<int>(points));
-            std::vector<Seg> segs = Segments(RunJob(c.input, {}, points).lines);
+            std::vector<Seg> segs = Segments(RunJob(c.input, {}, {points}).lines);
             ASSERT_EQ(segs.size(), 4 * want.size()) << where;
             for (size_t k = 0; k < want.size(); ++k) {
                 EXPECT_NEAR(segs[4 * k].x1, want[k].first, 1e-9) << where << " rectangle " << k;
                 EXPECT_NEAR(segs[4 * k].y1, want[k].second, 1e-9) << where << " rectangle " << k;
+            }
+            // The same points get circles of 10 x 10, centred on the rectangles.
+            const JobResult round = RunJob(c.input, {}, {points, TMark::Circle});
+            const auto circles = Circles(round.lines);
+            ASSERT_EQ(circles.size(), want.size()) << where;
+            EXPECT_EQ(round.lines.size(), kState.size() + want.size()) << where;  // no segment
+            for (size_t k = 0; k < want.size(); ++k) {
+                ASSERT_EQ(circles[k].size(), 3u) << where << " circle " << k;
+                EXPECT_NEAR(circles[k][0], want[k].first + 5, 1e-9) << where << " circle " << k;
+                EXPECT_NEAR(circles[k][1], want[k].second + 5, 1e-9) << where << " circle " << k;
+                EXPECT_EQ(circles[k][2], 5) << where << " circle " << k;
             }
         }
     }
@@ -179,8 +205,79 @@ TEST(RectangleJob, WhichPointsEachLauncherDraws) {
 TEST(RectangleJob, StatusTextsByPoints) {
     const std::vector<std::string> input{"0 0 10 10", "0 10 10 0", "20 0 30 0"};
     const std::vector<std::u16string> ends{u"線分：3", u"線分データ参照中です", u"ファイル生成中です"};
-    EXPECT_EQ(RunJob(input, {}, TPoints::Ends).statuses, ends);
-    EXPECT_EQ(RunJob(input, {}, TPoints::Both).statuses, RunJob(input).statuses);
+    EXPECT_EQ(RunJob(input, {}, {TPoints::Ends}).statuses, ends);
+    EXPECT_EQ(RunJob(input, {}, {TPoints::Both}).statuses, RunJob(input).statuses);
+}
+
+// A circle or ellipse inscribed in the rectangle the same entries would
+// draw: a circle when the converted width and height are equal, else a whole
+// ellipse of flatness h/w tilted by the angle; its centre is the
+// rectangle's, wherever the reference point puts it.
+TEST(RectangleJob, CircleMarkIsInscribedInTheRectangle) {
+    struct Case {
+        const char* name;
+        Entries e;
+        std::vector<std::u16string> want;  // after the state lines
+    };
+    auto entries = [](const char16_t* w, const char16_t* h, const char16_t* angle, int32_t ref) {
+        Entries e;
+        e.width = w;
+        e.height = h;
+        e.angle = angle;
+        e.ref = ref;
+        e.widthUnit = e.heightUnit = 1;
+        return e;
+    };
+    const Case cases[] = {
+        {"a square: a circle", entries(u"6", u"6", u"0", 4), {u"ci 0 0 3"}},
+        {"a square turned: still a circle", entries(u"6", u"6", u"30", 4), {u"ci 0 0 3"}},
+        {"10 x 4: an ellipse", entries(u"10", u"4", u"0", 4), {u"ci 0 0 5 0 360 0.4 0"}},
+        {"4 x 10: flatness above 1", entries(u"4", u"10", u"0", 4), {u"ci 0 0 2 0 360 2.5 0"}},
+        {"bottom left", entries(u"10", u"4", u"0", 0), {u"ci 5 2 5 0 360 0.4 0"}},
+        {"bottom middle", entries(u"10", u"4", u"0", 1), {u"ci 0 2 5 0 360 0.4 0"}},
+        {"bottom right", entries(u"10", u"4", u"0", 2), {u"ci -5 2 5 0 360 0.4 0"}},
+        {"middle left", entries(u"10", u"4", u"0", 3), {u"ci 5 0 5 0 360 0.4 0"}},
+        {"middle right", entries(u"10", u"4", u"0", 5), {u"ci -5 0 5 0 360 0.4 0"}},
+        {"top left", entries(u"10", u"4", u"0", 6), {u"ci 5 -2 5 0 360 0.4 0"}},
+        {"top middle", entries(u"10", u"4", u"0", 7), {u"ci 0 -2 5 0 360 0.4 0"}},
+        {"top right", entries(u"10", u"4", u"0", 8), {u"ci -5 -2 5 0 360 0.4 0"}},
+        {"the empty entry: as bottom left", entries(u"10", u"4", u"0", 9), {u"ci 5 2 5 0 360 0.4 0"}},
+        {"angle 30 tilts it, centred", entries(u"10", u"4", u"30", 4), {u"ci 0 0 5 0 360 0.4 30"}},
+        {"angle 90 about the bottom left", entries(u"10", u"4", u"90", 0), {}},
+    };
+    const std::vector<std::string> cross{"-10 0 10 0", "0 -10 0 10"};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const JobResult r = RunJob(cross, c.e, {TPoints::Crossings, TMark::Circle});
+        if (c.want.empty()) {
+            // The centre is the rectangle's position 4, as its corners are placed.
+            double cx, cy;
+            RefCorner(0, 4, 0, 0, 10, 4, 90, cx, cy);
+            EXPECT_EQ(r.lines, With(kState, {u"ci " + FToStr(cx) + u" " + FToStr(cy) + u" 5 0 360 0.4 90"}))
+                << c.name;
+            EXPECT_NEAR(cx, -2, 1e-12);
+            EXPECT_NEAR(cy, 5, 1e-12);
+            continue;
+        }
+        EXPECT_EQ(r.lines, With(kState, c.want)) << " case " << i << " " << c.name;
+    }
+}
+
+// Equal typed sizes in different units are no circle once converted; equal
+// converted sizes are.
+TEST(RectangleJob, CircleOrEllipseIsDecidedAfterTheUnits) {
+    Entries e;
+    e.width = u"5";
+    e.height = u"500";
+    e.widthUnit = 0;   // drawing-size, x 100
+    e.heightUnit = 1;  // real-size
+    const std::vector<std::string> cross{"hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100",
+                                         "-10 0 10 0", "0 -10 0 10"};
+    EXPECT_EQ(Circles(RunJob(cross, e, {TPoints::Crossings, TMark::Circle}).lines),
+              (std::vector<std::vector<double>>{{250, 250, 250}}));
+    e.height = u"5";
+    EXPECT_EQ(Circles(RunJob(cross, e, {TPoints::Crossings, TMark::Circle}).lines),
+              (std::vector<std::vector<double>>{{250, 2.5, 250, 0, 360, 0.01, 0}}));
 }
 
 TEST(RectangleJob, DimensionSegmentStillAdvancesTheProgress) {

@@ -31,11 +31,14 @@ constexpr TOption kOptions[] = {
      "reference point 0..8: 0 bottom left, 1 bottom\nmiddle, 2 bottom right, 3..5 middle row,\n6..8 top row; 9 the "
      "empty entry (as 0)",
      0, 9},
-    {"--svg", "FILE", "also draw the selection and the new rectangles\n(red) as SVG; \"-\" for standard output"},
+    {"--svg", "FILE", "also draw the selection and the new marks\n(red) as SVG; \"-\" for standard output"},
     {"--quiet", "", "no summary line on standard output"},
     {"--points", "crossings|ends|both",
      "where the rectangles go, as the launchers choose:\ncrossings (the default, m716.bat), ends (the end\npoints "
      "of the segments, m716ends.bat) or both\n(crossings, then the end points not drawn yet,\nm716both.bat)"},
+    {"--mark", "rectangle|circle",
+     "what is drawn at each point, as the launchers choose:\nrectangle (the default) or circle (m716circle.bat:\n"
+     "the ellipse inscribed in the rectangle, a circle\nwhen width and height are equal)"},
 };
 
 // "1 rectangle", "8 rectangles".
@@ -45,20 +48,28 @@ std::string Counted(int32_t n, const char* one, const char* many) {
 
 // "8 rectangles at 9 crossings of 12 segments": what the run drew, every
 // crossing or end point looked at, and the segments that took part.
-std::string Summary(const TJobCounts& c, TPoints points) {
+std::string Summary(const TJobCounts& c, TPoints points, TMark mark) {
     std::string at;
     if (points != TPoints::Ends) at = Counted(c.crossings, "crossing", "crossings");
     if (points == TPoints::Both) at += " and ";
     if (points != TPoints::Crossings) at += Counted(c.ends, "end point", "end points");
-    return Counted(c.rectangles, "rectangle", "rectangles") + " at " + at + " of " +
+    const bool round = mark == TMark::Circle;
+    return Counted(c.rectangles, round ? "circle" : "rectangle", round ? "circles" : "rectangles") + " at " + at +
+           " of " +
            Counted(c.segments, "segment", "segments") + "\n";
 }
 
-// The words of --points; m716.exe's switches are the model's.
+// The words of --points and --mark; m716.exe's switches are the model's.
 std::optional<TPoints> PointsNamed(const std::string& word) {
     if (word == "crossings") return TPoints::Crossings;
     if (word == "ends") return TPoints::Ends;
     if (word == "both") return TPoints::Both;
+    return std::nullopt;
+}
+
+std::optional<TMark> MarkNamed(const std::string& word) {
+    if (word == "rectangle") return TMark::Rectangle;
+    if (word == "circle") return TMark::Circle;
     return std::nullopt;
 }
 }  // namespace
@@ -75,9 +86,10 @@ const TCommand kRunCommand{
 
 int CmdRun(const TArgs& a) {
     const std::optional<TPoints> points = PointsNamed(a.Text("--points").value_or("crossings"));
+    const std::optional<TMark> mark = MarkNamed(a.Text("--mark").value_or("rectangle"));
     const std::u16string exchange = TempFileIn(a.folder);
     ConsoleView view;
-    TForm1 form(ExePathIn(a.folder), view, *points);
+    TForm1 form(ExePathIn(a.folder), view, TLaunch{*points, *mark});
     form.FormShow();
     // Without the host's file there is nothing to run on: nothing is written.
     if (form.TempFileReadError) return CannotRead(exchange, form.TempFileReadError);
@@ -117,7 +129,7 @@ int CmdRun(const TArgs& a) {
     if (form.TempFileError) return CannotWrite(exchange, form.TempFileError);
     if (form.DatFileError) WarnCannotWrite(form.DatFile, form.DatFileError);
     // Standard output may carry the picture; the summary then goes aside.
-    if (!a.Has("--quiet")) std::fputs(Summary(form.JobCounts, *points).c_str(), svg == "-" ? stderr : stdout);
+    if (!a.Has("--quiet")) std::fputs(Summary(form.JobCounts, *points, *mark).c_str(), svg == "-" ? stderr : stdout);
 
     if (svg) {
         // What was written is read back a piece at a time, and the picture

@@ -113,8 +113,8 @@ Form1Window::~Form1Window() {
     DeleteObject(memoBrush_);
 }
 
-int Form1Window::Run(const std::u16string& exePath, int showCommand, TPoints points) {
-    form_ = std::make_unique<TForm1>(exePath, *this, points);
+int Form1Window::Run(const std::u16string& exePath, int showCommand, const TLaunch& launch) {
+    form_ = std::make_unique<TForm1>(exePath, *this, launch);
     CreateDialogParamW(instance_, MAKEINTRESOURCEW(IDD_FORM1), nullptr, DialogProc,
                        reinterpret_cast<LPARAM>(this));
     if (hwnd_ == nullptr) return 1;

@@ -16,10 +16,10 @@ public:
     Form1Window(const Form1Window&) = delete;
     Form1Window& operator=(const Form1Window&) = delete;
 
-    // Shows the form for the executable at `exePath`, drawing at `points`,
+    // Shows the form for the executable at `exePath`, as `launch` chose,
     // and runs the message loop until the form has closed; returns the
     // process exit code.
-    int Run(const std::u16string& exePath, int showCommand, TPoints points);
+    int Run(const std::u16string& exePath, int showCommand, const TLaunch& launch);
 
     void RepaintStatus(const std::u16string& text) override;
     void ShowMessage(const std::u16string& text) override;

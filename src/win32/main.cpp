@@ -41,11 +41,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&icc);
     const std::vector<std::u16string> args = Arguments();
-    const std::optional<TPoints> points = PointsFromSwitches(args);
-    if (!points) {
+    const std::optional<TLaunch> launch = LaunchFromSwitches(args);
+    if (!launch) {
         MessageBoxW(nullptr, ToWide(BadSwitchText(args)).c_str(), ToWide(kAppTitle).c_str(), MB_OK | MB_ICONERROR);
         return 2;
     }
     Form1Window window(instance);
-    return window.Run(ModulePath(), showCommand, *points);
+    return window.Run(ModulePath(), showCommand, *launch);
 }

@@ -32,15 +32,8 @@ public:
         index_.Add(pnt_, pnn_ - 1);
         ++count_;
 
-        double x0, y0, x2, y2, x8, y8, x6, y6;
-        RefCorner(job_.kt, 0, x, y, w_, h_, job_.an, x0, y0);
-        RefCorner(job_.kt, 2, x, y, w_, h_, job_.an, x2, y2);
-        RefCorner(job_.kt, 8, x, y, w_, h_, job_.an, x8, y8);
-        RefCorner(job_.kt, 6, x, y, w_, h_, job_.an, x6, y6);
-        store_.S_Line(x0, y0, x2, y2);
-        store_.S_Line(x2, y2, x8, y8);
-        store_.S_Line(x8, y8, x6, y6);
-        store_.S_Line(x6, y6, x0, y0);
+        if (job_.mark == TMark::Circle) PutCircle(x, y);
+        else PutRectangle(x, y);
     }
 
     void Clear() {
@@ -52,6 +45,27 @@ public:
     int32_t Count() const { return count_; }
 
 private:
+    void PutRectangle(double x, double y) {
+        double x0, y0, x2, y2, x8, y8, x6, y6;
+        RefCorner(job_.kt, 0, x, y, w_, h_, job_.an, x0, y0);
+        RefCorner(job_.kt, 2, x, y, w_, h_, job_.an, x2, y2);
+        RefCorner(job_.kt, 8, x, y, w_, h_, job_.an, x8, y8);
+        RefCorner(job_.kt, 6, x, y, w_, h_, job_.an, x6, y6);
+        store_.S_Line(x0, y0, x2, y2);
+        store_.S_Line(x2, y2, x8, y8);
+        store_.S_Line(x8, y8, x6, y6);
+        store_.S_Line(x6, y6, x0, y0);
+    }
+
+    // The centre is the rectangle's position 4, placed as its corners are
+    // (the mean of the corners differs in the last digits).
+    void PutCircle(double x, double y) {
+        double cx, cy;
+        RefCorner(job_.kt, 4, x, y, w_, h_, job_.an, cx, cy);
+        if (w_ == h_) store_.S_Circle(cx, cy, w_ / 2);
+        else store_.S_Arc(cx, cy, w_ / 2, 0, 360, h_ / w_, job_.an);
+    }
+
     TJGdata& store_;
     const TRectangleJob& job_;
     const double w_, h_;  // in the unit of the coordinates

@@ -19,6 +19,12 @@ enum class TPoints : int32_t {
     Both,       // the crossings first, then the end points not drawn yet
 };
 
+// What is drawn at each point; the launcher chooses this too.
+enum class TMark : int32_t {
+    Rectangle,  // four segments
+    Circle,     // the ellipse inscribed in that rectangle, a circle when square
+};
+
 // The confirmed entries, as the dialog keeps them, and the points.
 struct TRectangleJob {
     int32_t col = 0;  // line colour list position
@@ -31,11 +37,12 @@ struct TRectangleJob {
     double an = 0.0;  // angle, degrees counter-clockwise
     int32_t kt = 0;   // reference position 0..8 (others as 0)
     TPoints points = TPoints::Crossings;
+    TMark mark = TMark::Rectangle;
 };
 
 // What a job drew, and on what.
 struct TJobCounts {
-    int32_t rectangles = 0;  // distinct points drawn
+    int32_t rectangles = 0;  // distinct points drawn (one mark each, whatever the mark)
     int32_t crossings = 0;   // crossings found, a point met by several pairs counted for each
     int32_t ends = 0;        // end points looked at (two a segment that takes part)
     int32_t segments = 0;    // segments that took part
@@ -48,14 +55,15 @@ struct TJobCounts {
 double JobSize(const TJGdata& store, double size, int32_t unit);
 
 // Buffers into `store`'s output the drawing state for the new lines and the
-// four segment commands of every rectangle: at the crossings in the order
-// of the pairs, then at the end points in the order of the store (as
-// `job.points` says), a point drawn once however many pairs or ends meet
-// there. Segments with attribute bit 4 take no part. `pnt` and `pnn` keep
-// the drawn points while the job runs (growing by 100 entries) and are
-// empty again at its end. Every text
-// of the status label goes to `status`, at most as often as a screen shows
-// it, the first and the last always; the end points, one quick pass, add no
-// text of their own.
+// commands of every mark (`job.mark`: four segments for a rectangle; for a
+// circle the circle, or the whole ellipse when width and height differ,
+// inscribed in that rectangle): at the crossings in the order of the pairs,
+// then at the end points in the order of the store (as `job.points` says),
+// a point drawn once however many pairs or ends meet there. Segments with
+// attribute bit 4 take no part. `pnt` and `pnn` keep the drawn points while
+// the job runs (growing by 100 entries) and are empty again at its end.
+// Every text of the status label goes to `status`, at most as often as a
+// screen shows it, the first and the last always; the end points, one quick
+// pass, add no text of their own.
 TJobCounts BufferRectangles(TJGdata& store, const TRectangleJob& job, std::vector<T1pField>& pnt, int32_t& pnn,
                          const std::function<void(const std::u16string&)>& status);

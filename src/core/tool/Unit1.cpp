@@ -1,7 +1,10 @@
 // The dialog's life: show, confirm, cancel and close.
 #include "tool/Unit1.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "text/TextCodec.h"
@@ -10,33 +13,61 @@
 
 const std::u16string kAppTitle = u"m716－線分交点に矩形を作図";
 
-const std::u16string& AppTitle(TPoints points) {
-    static const std::u16string ends = u"m716－線分端点に矩形を作図";
-    static const std::u16string both = u"m716－線分交点・端点に矩形を作図";
-    switch (points) {
-    case TPoints::Ends: return ends;
-    case TPoints::Both: return both;
-    case TPoints::Crossings: break;
-    }
-    return kAppTitle;
+std::u16string AppTitle(const TLaunch& launch) {
+    const char16_t* points = u"線分交点";
+    if (launch.points == TPoints::Ends) points = u"線分端点";
+    if (launch.points == TPoints::Both) points = u"線分交点・端点";
+    const char16_t* mark = launch.mark == TMark::Circle ? u"円" : u"矩形";
+    return std::u16string(u"m716－") + points + u"に" + mark + u"を作図";
 }
 
-std::optional<TPoints> PointsFromSwitches(const std::vector<std::u16string>& args) {
-    if (args.empty()) return TPoints::Crossings;
-    if (args.size() > 1) return std::nullopt;
-    if (args[0] == u"/ends") return TPoints::Ends;
-    if (args[0] == u"/both") return TPoints::Both;
-    return std::nullopt;
+namespace {
+// One launcher switch: what it sets, and the group of which at most one
+// may be given.
+struct TSwitch {
+    std::u16string_view word;  // lower case
+    int group;
+    void (*apply)(TLaunch&);
+};
+
+constexpr TSwitch kSwitches[] = {
+    {u"/ends", 0, [](TLaunch& l) { l.points = TPoints::Ends; }},
+    {u"/both", 0, [](TLaunch& l) { l.points = TPoints::Both; }},
+    {u"/circle", 1, [](TLaunch& l) { l.mark = TMark::Circle; }},
+};
+constexpr int kSwitchGroups = 2;
+
+// Windows switches ignore the case of their letters.
+std::u16string AsciiLower(std::u16string s) {
+    for (char16_t& c : s)
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    return s;
+}
+}  // namespace
+
+std::optional<TLaunch> LaunchFromSwitches(const std::vector<std::u16string>& args) {
+    TLaunch launch;
+    bool given[kSwitchGroups] = {};
+    for (const std::u16string& arg : args) {
+        const std::u16string word = AsciiLower(arg);
+        const TSwitch* s = std::find_if(std::begin(kSwitches), std::end(kSwitches),
+                                        [&word](const TSwitch& k) { return k.word == word; });
+        if (s == std::end(kSwitches) || given[s->group]) return std::nullopt;
+        given[s->group] = true;
+        s->apply(launch);
+    }
+    return launch;
 }
 
 std::u16string BadSwitchText(const std::vector<std::u16string>& args) {
     std::u16string given;
     for (const std::u16string& a : args) given += (given.empty() ? u"" : u" ") + a;
     return u"起動オプション「" + given + u"」は使えません。\n" +
-           u"m716.exe の後に次のいずれかを指定して下さい。\n\n" +
+           u"m716.exe の後に次を指定できます（大文字・小文字は区別しません）。\n\n" +
            u"（なし）　線分交点に矩形を作図\n" +
            u"/ends　　線分端点に矩形を作図\n" +
-           u"/both　　線分交点・端点に矩形を作図";
+           u"/both　　線分交点・端点に矩形を作図\n" +
+           u"/circle　矩形の代わりに円を作図（/ends、/both と併用可）";
 }
 
 namespace {
@@ -62,8 +93,8 @@ std::u16string ChangeExt(const std::u16string& path, const std::u16string& ext) 
 }
 }  // namespace
 
-TForm1::TForm1(std::u16string exePath, TForm1View& view, TPoints points)
-    : Points(points), exePath_(std::move(exePath)), view_(view) {
+TForm1::TForm1(std::u16string exePath, TForm1View& view, TLaunch launch)
+    : Launch(launch), exePath_(std::move(exePath)), view_(view) {
     // The unit and reference lists are fixed at design time, first entry
     // selected.
     ComboBox3.Items = UnitEntries();

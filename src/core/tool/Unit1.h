@@ -14,17 +14,27 @@
 #include "helpers/MyFunc.h"
 #include "tool/RectangleJob.h"
 
-// The application title and window caption: they say which points get the
-// rectangles. kAppTitle is that of the crossings, the tool's first job.
-extern const std::u16string kAppTitle;
-const std::u16string& AppTitle(TPoints points);
+// What the launcher chose with its switches: where the marks go and what
+// they are. The dialog and its settings are the same for every choice.
+struct TLaunch {
+    TPoints points = TPoints::Crossings;
+    TMark mark = TMark::Rectangle;
+    bool operator==(const TLaunch&) const = default;
+};
 
-// The choice of points from the arguments m716.exe was started with (its
-// launcher passes them): none for the crossings, "/ends" for the end
-// points, "/both" for both. Anything else, a second switch included, is
-// nothing; the tool then shows BadSwitchText and ends without writing.
-std::optional<TPoints> PointsFromSwitches(const std::vector<std::u16string>& args);
-// The message naming the switches given and the three choices.
+// The application title and window caption: they say which points get which
+// marks, "m716－線分交点に矩形を作図" for the crossings and rectangles.
+// kAppTitle is that one, the tool's first job.
+extern const std::u16string kAppTitle;
+std::u16string AppTitle(const TLaunch& launch);
+
+// The choice from the arguments m716.exe was started with (its launcher
+// passes them), in any order and letter case: at most one of "/ends" and
+// "/both" (none for the crossings), at most one "/circle". Anything else,
+// an unknown word or a switch repeated or contradicted, is nothing; the
+// tool then shows BadSwitchText and ends without writing.
+std::optional<TLaunch> LaunchFromSwitches(const std::vector<std::u16string>& args);
+// The message naming the switches given and the choices.
 std::u16string BadSwitchText(const std::vector<std::u16string>& args);
 
 class TForm1View {
@@ -54,9 +64,8 @@ struct TComboModel {
 class TForm1 {
 public:
     // `exePath` is the full path of the running executable: ExeFolder and
-    // DatFile derive from it. `points` is the launcher's choice; the dialog
-    // and its settings are the same for all three.
-    TForm1(std::u16string exePath, TForm1View& view, TPoints points = TPoints::Crossings);
+    // DatFile derive from it. `launch` is the launcher's choice.
+    TForm1(std::u16string exePath, TForm1View& view, TLaunch launch = {});
     ~TForm1();
 
     // ---- the controls, as the user sees them ------------------------------------
@@ -71,7 +80,7 @@ public:
     std::u16string Edit4;   // angle
     std::u16string LabelM;  // status label
     // The caption, also that of every message box.
-    const std::u16string& Title() const { return AppTitle(Points); }
+    std::u16string Title() const { return AppTitle(Launch); }
     static const std::vector<std::u16string>& MemoLines();
     static const std::vector<std::u16string>& ColorEntries();
     static const std::vector<std::u16string>& LtypeEntries();
@@ -97,7 +106,7 @@ public:
     std::unique_ptr<TJGdata> JG;
 
     std::u16string ExeFolder;  // with its trailing separator
-    const TPoints Points;      // which points the job draws at
+    const TLaunch Launch;      // which points the job draws at, and what
 
     // What the last job drew, and on what.
     TJobCounts JobCounts;
