@@ -71,6 +71,37 @@ for choice in "crossings 1" "ends 7" "both 8"; do
   [ "$(grep -c '<path' "$work/f/plan.svg")" -eq $((4 * n)) ] || fail "--points $points: svg of the result"
 done
 
+# Round marks on the same points: one "ci" line a point, in the same order,
+# centred where the rectangles are (100 x 1 at the fixture's scale:
+# ellipses of flatness 0.01); the rest of the file as for the rectangles.
+for choice in "crossings 1" "ends 7" "both 8"; do
+  read -r points n <<<"$choice"
+  fresh
+  host run "$work/f" "${entries[@]}" --points "$points"
+  cp "$work/f/JWC_TEMP.TXT" "$work/rectangles.TXT"
+  fresh
+  host run "$work/f" "${entries[@]}" --points "$points" --mark circle --svg "$work/f/picture.svg"
+  [ "$rc" -eq 0 ] || fail "--mark circle --points $points: exit $rc: $(cat "$work/err")"
+  cmp -s "$data/expected.dat" "$work/f/m716.dat" || fail "--mark circle --points $points: settings file"
+  cmp -s <(head -n 5 "$work/rectangles.TXT") <(head -n 5 "$work/f/JWC_TEMP.TXT") ||
+    fail "--mark circle --points $points: the drawing state differs"
+  [ "$(awk 'NF == 4' "$work/f/JWC_TEMP.TXT" | wc -l)" -eq 0 ] || fail "--mark circle --points $points: segments drawn"
+  # Each ellipse's centre is its rectangle's: the bottom left corner + (50, 0.5).
+  cmp -s <(tr -d '\r' <"$work/rectangles.TXT" | awk 'NR > 5 && NR % 4 == 2 { print $1 + 50, $2 + 0.5 }') \
+    <(tail -n +6 "$work/f/JWC_TEMP.TXT" | tr -d '\r' | awk '$1 == "ci" && NF == 8 && $4 == 50 && $5 == 0 &&
+      $6 == 360 && $7 == 0.01 && $8 == 0 { print $2, $3 }') ||
+    fail "--mark circle --points $points: not one ellipse at each rectangle's centre"
+  [ "$(tail -n +6 "$work/f/JWC_TEMP.TXT" | wc -l)" -eq "$n" ] || fail "--mark circle --points $points: not $n marks"
+  case $points in
+    crossings) summary="1 circle at 3 crossings of 4 segments" ;;
+    ends) summary="7 circles at 8 end points of 4 segments" ;;
+    both) summary="8 circles at 3 crossings and 8 end points of 4 segments" ;;
+  esac
+  [ "$(cat "$work/out")" = "$summary" ] || fail "--mark circle --points $points: summary '$(cat "$work/out")'"
+  [ "$(grep -c 'stroke="#e00000"' "$work/f/picture.svg")" -eq "$n" ] ||
+    fail "--mark circle --points $points: run's picture"
+done
+
 # --quiet drops the summary; a picture on standard output keeps it pure.
 fresh
 host run "$work/f" --quiet
@@ -112,7 +143,8 @@ untouched cancel
 
 # Usage errors: exit 2, nothing written.
 for args in "--color 266" "--ltype 51" "--ref 10" "--width-unit 2" "--color x" "--bogus" "--width" \
-            "--points x" "--points=Ends" "--points=" "--points"; do
+            "--points x" "--points=Ends" "--points=" "--points" "--mark x" "--mark=Circle" "--mark" \
+            "--mark ellipse"; do
   fresh
   # shellcheck disable=SC2086
   host run "$work/f" $args

@@ -16,6 +16,7 @@ struct JobResult {
     std::vector<std::u16string> lines;     // the exchange file written
     std::vector<std::u16string> statuses;  // every repaint of the label
     std::string settings;                  // bytes of the settings file
+    std::string written;                   // bytes of the exchange file written
 };
 
 struct Entries {
@@ -39,7 +40,8 @@ JobResult RunJob(const std::vector<std::string>& input, const Entries& e = {},
     form.Button1Click();
     EXPECT_TRUE(view.closed);
     form.FormClose();
-    return {DecodeText(dir.Read("JWC_TEMP.TXT")).lines, view.statuses, dir.Read("m716.dat")};
+    const std::string written = dir.Read("JWC_TEMP.TXT");
+    return {DecodeText(written).lines, view.statuses, dir.Read("m716.dat"), written};
 }
 
 // The four-number lines of the output.
@@ -260,6 +262,50 @@ TEST(RectangleJob, CircleMarkIsInscribedInTheRectangle) {
             continue;
         }
         EXPECT_EQ(r.lines, With(kState, c.want)) << " case " << i << " " << c.name;
+    }
+}
+
+// What is written reads back through the reader as the circle and the
+// ellipse themselves, every value exact.
+TEST(RectangleJob, CircleMarksReadBackAsCirclesAndArcs) {
+    const std::vector<std::string> input{"0 0 10 10", "0 10 10 0", "20 0 30 0"};
+    Entries e;
+    e.width = u"3.3";
+    e.height = u"3.3";
+    e.angle = u"30";
+    e.widthUnit = e.heightUnit = 1;
+    e.ref = 4;
+    const JobResult square = RunJob(input, e, {TPoints::Both, TMark::Circle});
+    e.height = u"1.1";
+    const JobResult ellipse = RunJob(input, e, {TPoints::Both, TMark::Circle});
+    const std::pair<double, double> at[] = {{5, 5}, {0, 0}, {10, 10}, {0, 10}, {10, 0}, {20, 0}, {30, 0}};
+
+    // As the host would read it: the file written, read by the reader.
+    auto readBack = [](const JobResult& r, TJGdata& g) {
+        ScratchFolder dir;
+        dir.Write("JWC_TEMP.TXT", r.written);
+        return g.OpenTempFile(FromUtf8(dir.Path("JWC_TEMP.TXT").string()));
+    };
+    TJGdata g;
+    ASSERT_TRUE(readBack(square, g));
+    ASSERT_EQ(g.EntCircN, 7);
+    EXPECT_EQ(g.EntArcN, 0);
+    for (int k = 0; k < 7; ++k) {
+        const TJwwEntCircle& c = g.EntCirc[k];
+        EXPECT_EQ((std::vector<double>{c.cx, c.cy, c.cr}), (std::vector<double>{at[k].first, at[k].second, 1.65}))
+            << " circle " << k;
+    }
+
+    TJGdata h;
+    ASSERT_TRUE(readBack(ellipse, h));
+    const double flatness = StrToF(FToStr(1.1 / 3.3));  // as written
+    ASSERT_EQ(h.EntArcN, 7);
+    EXPECT_EQ(h.EntCircN, 0);
+    for (int k = 0; k < 7; ++k) {
+        const TJwwEntArc& a = h.EntArc[k];
+        EXPECT_EQ((std::vector<double>{a.cx, a.cy, a.cr, a.sa, a.ea, a.he, a.ka}),
+                  (std::vector<double>{at[k].first, at[k].second, 1.65, 0, 360, flatness, 30}))
+            << " ellipse " << k;
     }
 }
 

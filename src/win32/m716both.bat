@@ -1,4 +1,4 @@
-REM m716 線分交点・端点に矩形を作図
+REM m716－線分交点・端点に矩形を作図
 @echo off
 REM #jww
 REM #cd
