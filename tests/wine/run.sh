@@ -19,6 +19,7 @@ ROOT=$(cd "$HERE/../.." && pwd)
 FIXTURE="$ROOT/examples/floor-plan/JWC_TEMP.TXT"
 TITLE='m716－線分交点に矩形を作図'
 ENDS_TITLE='m716－線分端点に矩形を作図'  # m716ends.bat passes /ends
+CIRCLE_TITLE='m716－線分交点に円を作図'  # m716circle.bat passes /circle
 
 START_TIMEOUT=${M716_WINE_START_TIMEOUT:-180}  # the first start of a prefix is slow
 STEP_TIMEOUT=${M716_WINE_STEP_TIMEOUT:-30}
@@ -427,8 +428,8 @@ scenarios() {
   [ "$DPI" = 96 ] && switches
 }
 
-# m716ends.bat's /ends: the caption says end points, and the files equal
-# m716-host's with --points ends. A switch no launcher passes: a message
+# m716ends.bat's /ends and m716circle.bat's /circle: the caption says
+# which, and the files equal m716-host's with --points ends or --mark circle. A switch no launcher passes: a message
 # box, then the program ends without writing.
 switches() {
   log "/ends"
@@ -444,6 +445,20 @@ switches() {
   same_file ends "$A/JWC_TEMP.TXT" "$B/JWC_TEMP.TXT"
   if [ -f "$A/m716.dat" ]; then same_settings ends "$A/m716.dat" "$B/m716.dat"; else fail "ends: no m716.dat written"; fi
   cmp -s "$A/JWC_TEMP.TXT" "$FIXTURE" && fail "ends: nothing drawn"
+
+  # m716circle.bat's switch, in another letter case as Windows allows
+  log "/Circle"
+  A=$(scratch circle "$FIXTURE")
+  B=$(scratch circle-host "$FIXTURE")
+  if TITLE=$CIRCLE_TITLE start_dialog "$A" "$STEP_TIMEOUT" /Circle; then
+    import -window root "$WORK/circle.png"
+    keys Return
+    wait_exit "$A"
+  fi
+  "$HOST" run "$B" --mark circle >/dev/null || fail "m716-host run --mark circle failed"
+  same_file circle "$A/JWC_TEMP.TXT" "$B/JWC_TEMP.TXT"
+  if [ -f "$A/m716.dat" ]; then same_settings circle "$A/m716.dat" "$B/m716.dat"; else fail "circle: no m716.dat written"; fi
+  grep -q '^ci ' "$A/JWC_TEMP.TXT" || fail "circle: no circle drawn"
 
   log "a bad switch"
   A=$(scratch badswitch "$FIXTURE")
