@@ -12,7 +12,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::u16string path = FuzzScratchFile(u"JWC_TEMP.TXT", data, size);
     const std::string folder = ToUtf8(FuzzScratchFolder());
-    if (HostMain({"run", folder, "--angle", "30", "--ref", "4", "--quiet"}) != 0) __builtin_trap();
+    // Both marks, chosen by the input so that the corpus keeps both.
+    const char* mark = size % 2 ? "circle" : "rectangle";
+    if (HostMain({"run", folder, "--angle", "30", "--ref", "4", "--mark", mark, "--quiet"}) != 0) __builtin_trap();
     std::string out;
     if (!ReadFileBytes(path, out)) __builtin_trap();
     if (out.size() < 2 || out.compare(out.size() - 2, 2, "\r\n") != 0) __builtin_trap();
