@@ -61,7 +61,14 @@ TEST(Dialog, LauncherSwitchesChooseThePointsTheMarkAndTheCaption) {
         {{u"/circle"}, TLaunch{P::Crossings, M::Circle}, u"m716－線分交点に円を作図"},
         {{u"/ends", u"/circle"}, TLaunch{P::Ends, M::Circle}, u"m716－線分端点に円を作図"},
         {{u"/circle", u"/both"}, TLaunch{P::Both, M::Circle}, u"m716－線分交点・端点に円を作図"},
+        {{u"/curves"}, TLaunch{P::Crossings, M::Rectangle, true}, u"m716－線分・円弧交点に矩形を作図"},
+        {{u"/ends", u"/curves"}, TLaunch{P::Ends, M::Rectangle, true}, u"m716－線分・円弧端点に矩形を作図"},
+        {{u"/curves", u"/circle", u"/both"}, TLaunch{P::Both, M::Circle, true},
+         u"m716－線分・円弧交点・端点に円を作図"},
         {{u"/ENDS"}, TLaunch{P::Ends, M::Rectangle}, u""},
+        {{u"/Curves", u"/BOTH"}, TLaunch{P::Both, M::Rectangle, true}, u""},
+        {{u"/curves", u"/curves"}, std::nullopt, u""},
+        {{u"/curve"}, std::nullopt, u""},
         {{u"/Circle", u"/BoTh"}, TLaunch{P::Both, M::Circle}, u""},
         {{u"/crossings"}, std::nullopt, u""},
         {{u"ends"}, std::nullopt, u""},
@@ -86,8 +93,8 @@ TEST(Dialog, LauncherSwitchesChooseThePointsTheMarkAndTheCaption) {
         // A bad switch names what was given and the choices.
         const std::u16string text = BadSwitchText(c.args);
         for (const std::u16string& a : c.args) EXPECT_NE(text.find(a), std::u16string::npos) << " case " << i;
-        for (const char16_t* choice : {u"（なし）", u"/ends", u"/both", u"/circle", u"線分交点に", u"線分端点に",
-                                       u"線分交点・端点に", u"円を作図"})
+        for (const char16_t* choice : {u"（なし）", u"/ends", u"/both", u"/circle", u"/curves", u"線分交点に",
+                                       u"線分端点に", u"線分交点・端点に", u"円を作図", u"線分・円弧交点"})
             EXPECT_NE(text.find(choice), std::u16string::npos) << " case " << i << " " << ToUtf8(choice);
     }
     EXPECT_EQ(Dialog().form.Title(), kAppTitle);

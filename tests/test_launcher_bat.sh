@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The launchers m716.bat, m716ends.bat, m716both.bat and m716circle.bat are read by Jw_cad
+# The launchers (m716.bat, m716ends.bat, m716both.bat, m716circle.bat,
+# m716curves.bat) are read by Jw_cad
 # byte for byte: CP932, CR LF, the title, "@echo off" so that the console
 # does not show the directives, the directives in order, then m716.exe from
 # the BAT's own folder with the launcher's switch, waited for.
@@ -47,6 +48,7 @@ check m716.bat 'm716－線分交点に矩形を作図' '交点に矩形を作図
 check m716ends.bat 'm716－線分端点に矩形を作図' '端点に矩形を作図する線分を範囲選択して下さい' ' /ends'
 check m716both.bat 'm716－線分交点・端点に矩形を作図' '交点・端点に矩形を作図する線分を範囲選択して下さい' ' /both'
 check m716circle.bat 'm716－線分交点に円を作図' '交点に円を作図する線分を範囲選択して下さい' ' /circle'
+check m716curves.bat 'm716－線分・円弧交点に矩形を作図' '交点に矩形を作図する線分・円弧を範囲選択して下さい' ' /curves'
 
 # The host lists the launchers by their titles: no two alike.
 titles=$(for f in "$dir"/*.bat; do head -n 1 "$f"; done | sort | uniq -d)

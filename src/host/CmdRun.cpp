@@ -39,6 +39,9 @@ constexpr TOption kOptions[] = {
     {"--mark", "rectangle|circle",
      "what is drawn at each point, as the launchers choose:\nrectangle (the default) or circle (m716circle.bat:\n"
      "the ellipse inscribed in the rectangle, a circle\nwhen width and height are equal)"},
+    {"--curves", "",
+     "circles, arcs and ellipses take part beside the\nsegments (m716curves.bat): their crossings with\n"
+     "the segments and each other, and with end points\nthe arcs' ends"},
 };
 
 // "1 rectangle", "8 rectangles".
@@ -48,15 +51,15 @@ std::string Counted(int32_t n, const char* one, const char* many) {
 
 // "8 rectangles at 9 crossings of 12 segments": what the run drew, every
 // crossing or end point looked at, and the segments that took part.
-std::string Summary(const TJobCounts& c, TPoints points, TMark mark) {
+std::string Summary(const TJobCounts& c, TPoints points, TMark mark, bool curves) {
     std::string at;
     if (points != TPoints::Ends) at = Counted(c.crossings, "crossing", "crossings");
     if (points == TPoints::Both) at += " and ";
     if (points != TPoints::Crossings) at += Counted(c.ends, "end point", "end points");
     const bool round = mark == TMark::Circle;
     return Counted(c.rectangles, round ? "circle" : "rectangle", round ? "circles" : "rectangles") + " at " + at +
-           " of " +
-           Counted(c.segments, "segment", "segments") + "\n";
+           " of " + Counted(c.segments, "segment", "segments") +
+           (curves ? " and " + Counted(c.curves, "curve", "curves") : "") + "\n";
 }
 
 // The words of --points and --mark; m716.exe's switches are the model's.
@@ -89,7 +92,7 @@ int CmdRun(const TArgs& a) {
     const std::optional<TMark> mark = MarkNamed(a.Text("--mark").value_or("rectangle"));
     const std::u16string exchange = TempFileIn(a.folder);
     ConsoleView view;
-    TForm1 form(ExePathIn(a.folder), view, TLaunch{*points, *mark});
+    TForm1 form(ExePathIn(a.folder), view, TLaunch{*points, *mark, a.Has("--curves")});
     form.FormShow();
     // Without the host's file there is nothing to run on: nothing is written.
     if (form.TempFileReadError) return CannotRead(exchange, form.TempFileReadError);
@@ -129,7 +132,7 @@ int CmdRun(const TArgs& a) {
     if (form.TempFileError) return CannotWrite(exchange, form.TempFileError);
     if (form.DatFileError) WarnCannotWrite(form.DatFile, form.DatFileError);
     // Standard output may carry the picture; the summary then goes aside.
-    if (!a.Has("--quiet")) std::fputs(Summary(form.JobCounts, *points, *mark).c_str(), svg == "-" ? stderr : stdout);
+    if (!a.Has("--quiet")) std::fputs(Summary(form.JobCounts, *points, *mark, a.Has("--curves")).c_str(), svg == "-" ? stderr : stdout);
 
     if (svg) {
         // What was written is read back a piece at a time, and the picture

@@ -13,6 +13,13 @@ double JobSize(const TJGdata& store, double size, int32_t unit) {
     return unit == 0 ? size * s : size;
 }
 
+int32_t CurvesTakingPart(const TJGdata& store) {
+    int32_t n = 0;
+    for (int32_t k = 0; k < store.EntCircN; ++k) n += (store.EntCirc[static_cast<size_t>(k)].att.Attr & 4) ? 0 : 1;
+    for (int32_t k = 0; k < store.EntArcN; ++k) n += (store.EntArc[static_cast<size_t>(k)].att.Attr & 4) ? 0 : 1;
+    return n;
+}
+
 namespace {
 
 // The drawn points and the commands of one rectangle each.

@@ -38,6 +38,7 @@ struct TRectangleJob {
     int32_t kt = 0;   // reference position 0..8 (others as 0)
     TPoints points = TPoints::Crossings;
     TMark mark = TMark::Rectangle;
+    bool curves = false;  // circles and arcs take part beside the segments
 };
 
 // What a job drew, and on what.
@@ -46,6 +47,7 @@ struct TJobCounts {
     int32_t crossings = 0;   // crossings found, a point met by several pairs counted for each
     int32_t ends = 0;        // end points looked at (two a segment that takes part)
     int32_t segments = 0;    // segments that took part
+    int32_t curves = 0;      // circles and arcs that took part
 };
 
 // A width or height in the unit of the store's coordinates: the scale of the
@@ -53,6 +55,9 @@ struct TJobCounts {
 // where the coordinates are real-size, and back where they are drawing-size
 // ("bz").
 double JobSize(const TJGdata& store, double size, int32_t unit);
+
+// The circles and arcs of `store` that take part when curves do.
+int32_t CurvesTakingPart(const TJGdata& store);
 
 // Buffers into `store`'s output the drawing state for the new lines and the
 // commands of every mark (`job.mark`: four segments for a rectangle; for a

@@ -14,11 +14,12 @@
 const std::u16string kAppTitle = u"m716－線分交点に矩形を作図";
 
 std::u16string AppTitle(const TLaunch& launch) {
-    const char16_t* points = u"線分交点";
-    if (launch.points == TPoints::Ends) points = u"線分端点";
-    if (launch.points == TPoints::Both) points = u"線分交点・端点";
+    const char16_t* points = u"交点";
+    if (launch.points == TPoints::Ends) points = u"端点";
+    if (launch.points == TPoints::Both) points = u"交点・端点";
+    const char16_t* figures = launch.curves ? u"線分・円弧" : u"線分";
     const char16_t* mark = launch.mark == TMark::Circle ? u"円" : u"矩形";
-    return std::u16string(u"m716－") + points + u"に" + mark + u"を作図";
+    return std::u16string(u"m716－") + figures + points + u"に" + mark + u"を作図";
 }
 
 namespace {
@@ -34,8 +35,9 @@ constexpr TSwitch kSwitches[] = {
     {u"/ends", 0, [](TLaunch& l) { l.points = TPoints::Ends; }},
     {u"/both", 0, [](TLaunch& l) { l.points = TPoints::Both; }},
     {u"/circle", 1, [](TLaunch& l) { l.mark = TMark::Circle; }},
+    {u"/curves", 2, [](TLaunch& l) { l.curves = true; }},
 };
-constexpr int kSwitchGroups = 2;
+constexpr int kSwitchGroups = 3;
 
 // Windows switches ignore the case of their letters.
 std::u16string AsciiLower(std::u16string s) {
@@ -67,7 +69,9 @@ std::u16string BadSwitchText(const std::vector<std::u16string>& args) {
            u"（なし）　線分交点に矩形を作図\n" +
            u"/ends　　線分端点に矩形を作図\n" +
            u"/both　　線分交点・端点に矩形を作図\n" +
-           u"/circle　矩形の代わりに円を作図（/ends、/both と併用可）";
+           u"/circle　矩形の代わりに円を作図\n" +
+           u"/curves　円・円弧も対象にする（線分・円弧交点）\n\n" +
+           u"/circle と /curves は /ends、/both と併用できます。";
 }
 
 namespace {
@@ -142,7 +146,9 @@ void TForm1::FormShow() {
     ComboBox4.Select(un2 == 1 ? 1 : 0);
     ComboBox5.Select(kt >= 0 && kt <= 8 ? kt : 0);
 
-    SetStatus(u"線分：" + IToStr(JG->EntLineN));
+    std::u16string shown = u"線分：" + IToStr(JG->EntLineN);
+    if (Launch.curves) shown += u"　円弧：" + IToStr(CurvesTakingPart(*JG));
+    SetStatus(shown);
 }
 
 void TForm1::Button1Click() {

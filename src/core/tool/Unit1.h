@@ -19,18 +19,21 @@
 struct TLaunch {
     TPoints points = TPoints::Crossings;
     TMark mark = TMark::Rectangle;
+    bool curves = false;  // circles and arcs take part beside the segments
     bool operator==(const TLaunch&) const = default;
 };
 
-// The application title and window caption: they say which points get which
-// marks, "m716－線分交点に矩形を作図" for the crossings and rectangles.
+// The application title and window caption: they say which points of which
+// figures get which marks, "m716－線分交点に矩形を作図" for the crossings
+// of segments and rectangles.
 // kAppTitle is that one, the tool's first job.
 extern const std::u16string kAppTitle;
 std::u16string AppTitle(const TLaunch& launch);
 
 // The choice from the arguments m716.exe was started with (its launcher
 // passes them), in any order and letter case: at most one of "/ends" and
-// "/both" (none for the crossings), at most one "/circle". Anything else,
+// "/both" (none for the crossings), at most one "/circle", at most one
+// "/curves". Anything else,
 // an unknown word or a switch repeated or contradicted, is nothing; the
 // tool then shows BadSwitchText and ends without writing.
 std::optional<TLaunch> LaunchFromSwitches(const std::vector<std::u16string>& args);

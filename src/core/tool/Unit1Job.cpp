@@ -6,7 +6,7 @@
 void TForm1::RunGaibuProc() {
     // Copies: the settings keep the sizes as the user typed them, in the
     // units the user chose.
-    const TRectangleJob job{col, ltp, wid, sx, sy, un1, un2, an, kt, Launch.points, Launch.mark};
+    const TRectangleJob job{col, ltp, wid, sx, sy, un1, un2, an, kt, Launch.points, Launch.mark, Launch.curves};
     JobCounts = BufferRectangles(*JG, job, pnt, pnn, [this](const std::u16string& text) { SetStatus(text); });
     SetStatus(u"ファイル生成中です");
     TempFileError.clear();
