@@ -139,14 +139,19 @@ TEST(ReemitFigure, DimensionPenComesFromItsLine) {
     g.A_Wid(5);
     g.A_Dim(0, 0, 100, 0, 0, 1, 1, 0, u"");
     ASSERT_EQ(g.EntDimN, 1);
+    // A_Dim gives the dimension, its line and its text one pen; read from a
+    // file ("lc5" between the line and the text) they differ.
     TJwwEntDim& d = g.EntDim[0];
+    d.att.Col = 4;
+    d.att.Ltp = 6;
+    d.att.Wid = 11;
     d.txt.att.Col = 7;
     d.txt.att.Ltp = 8;
     d.txt.att.Wid = 9;
     const Lines out = Walk(g, false);
     for (const char16_t* pen : {u"lc3", u"lt2", u"lw5"})
         EXPECT_NE(std::find(out.begin(), out.end(), pen), out.end()) << ToUtf8(pen);
-    for (const char16_t* pen : {u"lc7", u"lt8", u"lw9"})
+    for (const char16_t* pen : {u"lc4", u"lt6", u"lw11", u"lc7", u"lt8", u"lw9"})
         EXPECT_EQ(std::find(out.begin(), out.end(), pen), out.end()) << ToUtf8(pen);
 }
 
