@@ -119,11 +119,13 @@ TEST(LineBuffer, ReplacingALineLeavesTheOthers) {
             b.Set(i, lines[i]);
         }
     }
-    // Replaced lines are written as they read, and cutting the list drops
-    // its replacements too.
+    // Replaced lines are written as they read, whether they were kept as
+    // ASCII or not, and cutting the list drops its replacements too.
+    b.Set(0, u"lg1");
     b.Set(3, u"x");
     b.Set(100, u"\u3042");
     Lines expected = lines;
+    expected[0] = u"lg1";
     expected[3] = u"x";
     expected[100] = u"\u3042";
     std::string bytes;
