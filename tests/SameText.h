@@ -69,9 +69,10 @@ testing::AssertionResult Same(std::basic_string_view<Char> got, std::basic_strin
     const View before = got.substr(0, static_cast<size_t>(g - got.begin()));
     const size_t nl = before.rfind(Char('\n'));
     const size_t start = nl == View::npos ? 0 : nl + 1;
+    // With its line end, so that a missing one shows.
     const auto lineOf = [start](View s) {
         const size_t end = s.find(Char('\n'), start);
-        return s.substr(start, end == View::npos ? end : end - start);
+        return s.substr(start, end == View::npos ? end : end + 1 - start);
     };
     const auto ends = [](View s) { return std::count(s.begin(), s.end(), Char('\n')); };
     return testing::AssertionFailure() << "lengths " << got.size() << " and " << want.size() << ", "
@@ -95,11 +96,12 @@ template <class Line>
 testing::AssertionResult SameLines(const std::vector<Line>& got, const std::vector<Line>& want) {
     const auto [g, w] = std::mismatch(got.begin(), got.end(), want.begin(), want.end());
     if (g == got.end() && w == want.end()) return testing::AssertionSuccess();
+    using View = std::basic_string_view<typename Line::value_type>;
     const size_t k = static_cast<size_t>(g - got.begin());
     auto failure = testing::AssertionFailure() << "sizes " << got.size() << " and " << want.size() << "; ";
     if (g == got.end() || w == want.end())
         return failure << "entry " << k << " only in " << (g == got.end() ? "want: " : "got: ")
-                       << same_text::Around(std::basic_string_view(g == got.end() ? *w : *g), 0);
+                       << same_text::Around(View(g == got.end() ? *w : *g), 0);
     return failure << "they part at entry " << k << ", "
-                   << same_text::Parting(std::basic_string_view(*g), std::basic_string_view(*w));
+                   << same_text::Parting(View(*g), View(*w));
 }

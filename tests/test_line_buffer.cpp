@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "SameText.h"
 #include "exchange/LineBuffer.h"
+#include "SameText.h"
 #include "text/TextCodec.h"
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "exchange/JwwGaibu.h"
 #include "helpers/MyFunc.h"
+#include "SameText.h"
 #include "text/TextCodec.h"
 #include "WrittenLines.h"
 
@@ -513,7 +514,7 @@ TEST(ReemitWalk, GatheredCurvePassMatchesTheLiteralOne) {
             got = Walk(g, true);
             gotPolls = EscScript::polls;
         }
-        ASSERT_EQ(got, want) << " round " << round;
+        ASSERT_TRUE(SameLines(got, want)) << " round " << round;
         ASSERT_EQ(gotPolls, wantPolls) << " round " << round;
     }
 }

@@ -10,6 +10,7 @@
 #include "exchange/JwwReaderPieces.h"
 #include "helpers/MyFunc.h"
 #include "preview/SvgPicture.h"
+#include "SameText.h"
 #include "text/TextCodec.h"
 
 namespace {
@@ -171,7 +172,7 @@ TEST(SvgPicture, WrittenInPiecesThatJoinIntoTheWhole) {
         ++pieces;
         return true;
     }));
-    EXPECT_EQ(joined, whole);
+    EXPECT_TRUE(SameText(joined, whole));
     EXPECT_GT(pieces, 1);
     int calls = 0;
     EXPECT_FALSE(WriteSvg({{&g, ""}}, [&](std::string_view) { return ++calls < 2; }));
