@@ -52,6 +52,15 @@ TEST(SvgPicture, YGoesUpAndFiguresKeepTheirColours) {
     EXPECT_NE(svg.find("viewBox=\"-1 -21 12 22\""), std::string::npos) << svg;
 }
 
+TEST(SvgPicture, FrameHoldsATextOutsideTheOtherFigures) {
+    TJGdata g;
+    g.A_Line(0, 0, 10, 0);
+    g.A_Text(0, 0, 20, 1, 0, u"t");
+    const std::string svg = DrawSvg({{&g, ""}});
+    // (0, 0) to (10, 20) with its margin, y flipped.
+    EXPECT_NE(svg.find("viewBox=\"-1 -21 12 22\""), std::string::npos) << svg;
+}
+
 TEST(SvgPicture, LayerColourOverridesAndLaterLayersComeLast) {
     TJGdata a, b;
     a.A_Line(0, 0, 1, 0);
