@@ -15,6 +15,11 @@
 #include "tool/Unit1.h"
 
 namespace {
+constexpr TOption kPointsOption{
+    "--points", "crossings|ends|both",
+    "where the rectangles go, as the launchers choose:\ncrossings (the default, m716.bat), ends (the end\npoints "
+    "of the segments, m716ends.bat) or both\n(crossings, then the end points not drawn yet,\nm716both.bat)"};
+
 constexpr TOption kOptions[] = {
     {"--color", "INDEX",
      "line colour list: 0 current, 1..9, 10..265 SXF-1..256,\n-1 nothing selected (written as the current colour)", -1,
@@ -33,9 +38,7 @@ constexpr TOption kOptions[] = {
      0, 9},
     {"--svg", "FILE", "also draw the selection and the new rectangles\n(red) as SVG; \"-\" for standard output"},
     {"--quiet", "", "no summary line on standard output"},
-    {"--points", "crossings|ends|both",
-     "where the rectangles go, as the launchers choose:\ncrossings (the default, m716.bat), ends (the end\npoints "
-     "of the segments, m716ends.bat) or both\n(crossings, then the end points not drawn yet,\nm716both.bat)"},
+    kPointsOption,
 };
 
 // "1 rectangle", "8 rectangles".
@@ -74,7 +77,11 @@ const TCommand kRunCommand{
     kOptions};
 
 int CmdRun(const TArgs& a) {
-    const std::optional<TPoints> points = PointsNamed(a.Text("--points").value_or("crossings"));
+    const std::string word = a.Text("--points").value_or("crossings");
+    const std::optional<TPoints> points = PointsNamed(word);
+    // The parser checks the word against the table; a table and a list of
+    // names that drift apart end here as the same usage error.
+    if (!points) return UsageError(ValueRefused(kPointsOption, word));
     const std::u16string exchange = TempFileIn(a.folder);
     ConsoleView view;
     TForm1 form(ExePathIn(a.folder), view, *points);
