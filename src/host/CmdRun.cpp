@@ -46,15 +46,25 @@ std::string Counted(int32_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-// "8 rectangles at 9 crossings of 12 segments": what the run drew, every
-// crossing or end point looked at, and the segments that took part.
+// "a", "a and b", "a, b and c".
+std::string Listed(const std::vector<std::string>& items) {
+    std::string s;
+    for (size_t k = 0; k < items.size(); ++k)
+        s += (k == 0 ? "" : k + 1 == items.size() ? " and " : ", ") + items[k];
+    return s;
+}
+
+// "8 rectangles at 8 points (19 crossings of 10 segments)": the rectangles
+// drawn, one a distinct point; then what the points were found among, every
+// crossing (a point where three segments meet is found three times) or end
+// point looked at, and the figures that took part.
 std::string Summary(const TJobCounts& c, TPoints points) {
-    std::string at;
-    if (points != TPoints::Ends) at = Counted(c.crossings, "crossing", "crossings");
-    if (points == TPoints::Both) at += " and ";
-    if (points != TPoints::Crossings) at += Counted(c.ends, "end point", "end points");
-    return Counted(c.rectangles, "rectangle", "rectangles") + " at " + at + " of " +
-           Counted(c.segments, "segment", "segments") + "\n";
+    std::vector<std::string> found;
+    if (points != TPoints::Ends) found.push_back(Counted(c.crossings, "crossing", "crossings"));
+    if (points != TPoints::Crossings) found.push_back(Counted(c.ends, "end point", "end points"));
+    const std::vector<std::string> of{Counted(c.segments, "segment", "segments")};
+    return Counted(c.rectangles, "rectangle", "rectangles") + " at " + Counted(c.rectangles, "point", "points") +
+           " (" + Listed(found) + " of " + Listed(of) + ")\n";
 }
 
 // The words of --points; m716.exe's switches are the model's.
