@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "helpers/MyFunc.h"
+#include "SameText.h"
 #include "text/TextCodec.h"
 #include "text/TextFile.h"
 
@@ -144,7 +145,7 @@ TEST(EncodeLines, InPiecesJoinIntoTheWhole) {
                 return true;
             }));
             const Lines first(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(n, lines.size())));
-            EXPECT_EQ(joined, EncodeLines(first, utf8)) << n;
+            EXPECT_TRUE(SameText(joined, EncodeLines(first, utf8))) << n;
             if (n >= 100000) {
                 EXPECT_GT(pieces, 1) << n;
             }
@@ -201,7 +202,7 @@ TEST(ReplaceFileAtomically, ReplacesWholeAndReads) {
     EXPECT_EQ(Slurp(target), "new");
     std::string big(3 << 20, 'x');
     EXPECT_TRUE(ReplaceFileAtomically(target.u16string(), big));
-    EXPECT_EQ(Slurp(target), big);
+    EXPECT_TRUE(SameText(Slurp(target), big));
     EXPECT_TRUE(ReplaceFileAtomically(target.u16string(), ""));
     EXPECT_EQ(Slurp(target), "");
     EXPECT_EQ(EntriesIn(dir), 1u);

@@ -185,7 +185,8 @@ TEST(Dialog, WidthIsANumberAboveTheLimit) {
 TEST(Dialog, SizesTheScaleMakesInfiniteAreRefused) {
     // Layer group 0 at 1:50 (real-size coordinates) or 1:0.001 (sheet
     // coordinates, "bz"): the size is refused when its converted value is no
-    // finite number, and only then, exactly like a width of 0.
+    // finite number, and only then, exactly like a width of 0. The scale is
+    // the current group's: the first "lg" names it.
     const std::string realScale = "hs 50 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1";
     const std::string sheetScale = "hs 0.001 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1";
     struct Case {
@@ -204,6 +205,8 @@ TEST(Dialog, SizesTheScaleMakesInfiniteAreRefused) {
         {{"bz", sheetScale}, u"1e308", u"5", 1, 0, {widthMsg}, {2}},  // real size / 0.001
         {{"bz", sheetScale}, u"1e308", u"1e308", 0, 0, {}, {}},       // drawing size: as typed
         {{"bz", sheetScale}, u"5", u"1e308", 0, 1, {heightMsg}, {3}},
+        {{"hs 1 50 1 1 1 1 1 1 1 1 1 1 1 1 1 1", "lg1"}, u"1e308", u"5", 0, 0, {widthMsg}, {2}},  // group 1 at 1:50
+        {{"bz", "hs 0.001 1000 1 1 1 1 1 1 1 1 1 1 1 1 1 1", "lg1"}, u"1e308", u"5", 1, 0, {}, {}},  // / 1000
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];

@@ -50,7 +50,7 @@ TEST(HostOptions, OneParserForEveryTable) {
         {&kReemitCommand, {}, "reemit needs a FOLDER", {}},
         {&kReemitCommand, {"--col", "3"}, "reemit needs a FOLDER", {}},
         {&kReemitCommand, {d, "e"}, "unexpected argument 'e'", {}},
-        {&kReemitCommand, {d, "--col"}, "--col needs a N", {}},
+        {&kReemitCommand, {d, "--col"}, "--col needs an integer", {}},
         {&kReemitCommand, {d, "--col", "three"}, "--col takes an integer, not 'three'", {}},
         {&kReemitCommand, {d, "--color", "3"}, "unknown option '--color' for reemit", {}},
         {&kReemitCommand, {d, "-p"}, "unknown option '-p' for reemit", {}},
@@ -58,6 +58,11 @@ TEST(HostOptions, OneParserForEveryTable) {
         {&kReemitCommand, {""}, "empty FOLDER", {}},
         {&kRunCommand, {d, "--ref", "9", "--width=12.5"}, "", {{"--ref", "9"}, {"--width", "12.5"}}},
         {&kRunCommand, {d, "--ref", "10"}, "--ref takes an index from 0 to 9, not '10'", {}},
+        {&kRunCommand, {d, "--ref"}, "--ref needs an index from 0 to 9", {}},
+        {&kRunCommand, {d, "--width"}, "--width needs a value", {}},
+        {&kRunCommand, {d, "--svg"}, "--svg needs a file name", {}},
+        {&kRunCommand, {d, "--points"}, "--points needs crossings, ends or both", {}},
+        {&kRunCommand, {"--", "-h"}, "no such folder '-h'", {}},  // after "--", no help either
         {&kRunCommand, {d, "--color", "-1"}, "", {{"--color", "-1"}}},
         {&kRunCommand, {file}, "'" + file + "' is not a folder", {}},
         {&kRunCommand, {d, "--points=ends"}, "", {{"--points", "ends"}}},
@@ -76,4 +81,21 @@ TEST(HostOptions, OneParserForEveryTable) {
     TArgs a;
     EXPECT_EQ(ParseArgs(kRunCommand, {"--bogus", "--help"}, a), "");
     EXPECT_TRUE(a.help);
+}
+
+// A word the parser let through by mistake ends as the parser's usage
+// error, before anything is read or written.
+TEST(HostOptions, RunRefusesAPointsWordItCannotDraw) {
+    ScratchFolder dir;
+    const std::string cross = Utf8File({"0 0 10 10", "0 10 10 0"});
+    dir.Write("JWC_TEMP.TXT", cross);
+    TArgs a;
+    a.folder = dir.Path("").string();
+    a.values["--points"] = "end";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(CmdRun(a), 2);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "m716-host: --points takes crossings, ends or both, not 'end'\nTry 'm716-host --help'.\n");
+    EXPECT_EQ(dir.Read("JWC_TEMP.TXT"), cross);
+    EXPECT_FALSE(dir.Exists("m716.dat"));
 }

@@ -33,7 +33,7 @@ cmp "$data/expected.dat" "$work/f/m716.dat" || fail "run: settings file"
 head -c 5 "$work/f/picture.svg" | grep -q '<?xml' || fail "run: no picture"
 grep -q 'stroke="#e00000"' "$work/f/picture.svg" || fail "run: new rectangles missing from the picture"
 # Three pairs meet at the one point drawn.
-[ "$(cat "$work/out")" = "1 rectangle at 3 crossings of 4 segments" ] || fail "run: summary '$(cat "$work/out")'"
+[ "$(cat "$work/out")" = "1 rectangle at 1 point (3 crossings of 4 segments)" ] || fail "run: summary '$(cat "$work/out")'"
 # The next run starts from the saved settings: the same entries again.
 rm -f "$work/f/picture.svg"
 cp "$data/JWC_TEMP.TXT" "$work/f/"
@@ -61,9 +61,9 @@ for choice in "crossings 1" "ends 7" "both 8"; do
     fail "--points $points: the first $head lines differ from the crossings'"
   [ "$(awk 'NF == 4' "$work/f/JWC_TEMP.TXT" | wc -l)" -eq $((4 * n)) ] || fail "--points $points: not $n rectangles"
   case $points in
-    crossings) summary="1 rectangle at 3 crossings of 4 segments" ;;
-    ends) summary="7 rectangles at 8 end points of 4 segments" ;;
-    both) summary="8 rectangles at 3 crossings and 8 end points of 4 segments" ;;
+    crossings) summary="1 rectangle at 1 point (3 crossings of 4 segments)" ;;
+    ends) summary="7 rectangles at 7 points (8 end points of 4 segments)" ;;
+    both) summary="8 rectangles at 8 points (3 crossings and 8 end points of 4 segments)" ;;
   esac
   [ "$(cat "$work/out")" = "$summary" ] || fail "--points $points: summary '$(cat "$work/out")'"
   [ "$(grep -c 'stroke="#e00000"' "$work/f/picture.svg")" -eq $((4 * n)) ] || fail "--points $points: run's picture"
@@ -93,9 +93,9 @@ for choice in "crossings 1" "ends 7" "both 8"; do
     fail "--mark circle --points $points: not one ellipse at each rectangle's centre"
   [ "$(tail -n +6 "$work/f/JWC_TEMP.TXT" | wc -l)" -eq "$n" ] || fail "--mark circle --points $points: not $n marks"
   case $points in
-    crossings) summary="1 circle at 3 crossings of 4 segments" ;;
-    ends) summary="7 circles at 8 end points of 4 segments" ;;
-    both) summary="8 circles at 3 crossings and 8 end points of 4 segments" ;;
+    crossings) summary="1 circle at 1 point (3 crossings of 4 segments)" ;;
+    ends) summary="7 circles at 7 points (8 end points of 4 segments)" ;;
+    both) summary="8 circles at 8 points (3 crossings and 8 end points of 4 segments)" ;;
   esac
   [ "$(cat "$work/out")" = "$summary" ] || fail "--mark circle --points $points: summary '$(cat "$work/out")'"
   [ "$(grep -c 'stroke="#e00000"' "$work/f/picture.svg")" -eq "$n" ] ||
@@ -109,7 +109,7 @@ host run "$work/f" --quiet
 fresh
 host run "$work/f" --svg -
 head -c 5 "$work/out" | grep -q '<?xml' && tail -c 7 "$work/out" | grep -q '</svg>' || fail "--svg -: not a picture alone"
-grep -q "^1 rectangle at 3 crossings of 4 segments$" "$work/err" || fail "--svg -: summary not on stderr"
+grep -q "^1 rectangle at 1 point (3 crossings of 4 segments)$" "$work/err" || fail "--svg -: summary not on stderr"
 
 
 # The empty reference entry is a valid choice: drawn as bottom left, stored

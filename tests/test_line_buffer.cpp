@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exchange/LineBuffer.h"
+#include "SameText.h"
 #include "text/TextCodec.h"
 
 namespace {
@@ -99,7 +100,7 @@ TEST(LineBuffer, CutWhereABlockBeganThenGrown) {
             b.Set(i, lines[i]);
         }
         for (size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(b[i], lines[i]) << cut << " " << i;
-        EXPECT_EQ(Joined(b, b.size(), true), EncodeLines(lines, true)) << cut;
+        EXPECT_TRUE(SameText(Joined(b, b.size(), true), EncodeLines(lines, true))) << cut;
     }
 }
 
@@ -118,16 +119,18 @@ TEST(LineBuffer, ReplacingALineLeavesTheOthers) {
             b.Set(i, lines[i]);
         }
     }
-    // Replaced lines are written as they read, and cutting the list drops
-    // its replacements too.
+    // Replaced lines are written as they read, whether they were kept as
+    // ASCII or not, and cutting the list drops its replacements too.
+    b.Set(0, u"lg1");
     b.Set(3, u"x");
     b.Set(100, u"\u3042");
     Lines expected = lines;
+    expected[0] = u"lg1";
     expected[3] = u"x";
     expected[100] = u"\u3042";
     std::string bytes;
     EXPECT_TRUE(b.Encode(b.size(), true, [&](std::string_view piece) { return bytes += piece, true; }));
-    EXPECT_EQ(bytes, EncodeLines(expected, true));
+    EXPECT_TRUE(SameText(bytes, EncodeLines(expected, true)));
     b.Resize(50);
     b.Resize(101);
     EXPECT_EQ(b[3], u"x");
@@ -145,7 +148,7 @@ TEST(LineBuffer, EncodesAsTheListOfLines) {
         for (size_t n : {size_t{0}, size_t{1}, size_t{12}, lines.size(), lines.size() + 3}) {
             const Lines first(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(n, lines.size())));
             int pieces = 0;
-            EXPECT_EQ(Joined(b, n, utf8, &pieces), EncodeLines(first, utf8)) << n << " utf8 " << utf8;
+            EXPECT_TRUE(SameText(Joined(b, n, utf8, &pieces), EncodeLines(first, utf8))) << n << " utf8 " << utf8;
             if (n >= lines.size()) {
                 EXPECT_GT(pieces, 1) << n;
             }

@@ -10,6 +10,7 @@
 
 #include "exchange/JwwGaibu.h"
 #include "helpers/MyFunc.h"
+#include "SameText.h"
 #include "text/TextCodec.h"
 #include "WrittenLines.h"
 
@@ -139,14 +140,19 @@ TEST(ReemitFigure, DimensionPenComesFromItsLine) {
     g.A_Wid(5);
     g.A_Dim(0, 0, 100, 0, 0, 1, 1, 0, u"");
     ASSERT_EQ(g.EntDimN, 1);
+    // A_Dim gives the dimension, its line and its text one pen; read from a
+    // file ("lc5" between the line and the text) they differ.
     TJwwEntDim& d = g.EntDim[0];
+    d.att.Col = 4;
+    d.att.Ltp = 6;
+    d.att.Wid = 11;
     d.txt.att.Col = 7;
     d.txt.att.Ltp = 8;
     d.txt.att.Wid = 9;
     const Lines out = Walk(g, false);
     for (const char16_t* pen : {u"lc3", u"lt2", u"lw5"})
         EXPECT_NE(std::find(out.begin(), out.end(), pen), out.end()) << ToUtf8(pen);
-    for (const char16_t* pen : {u"lc7", u"lt8", u"lw9"})
+    for (const char16_t* pen : {u"lc4", u"lt6", u"lw11", u"lc7", u"lt8", u"lw9"})
         EXPECT_EQ(std::find(out.begin(), out.end(), pen), out.end()) << ToUtf8(pen);
 }
 
@@ -508,7 +514,7 @@ TEST(ReemitWalk, GatheredCurvePassMatchesTheLiteralOne) {
             got = Walk(g, true);
             gotPolls = EscScript::polls;
         }
-        ASSERT_EQ(got, want) << " round " << round;
+        ASSERT_TRUE(SameLines(got, want)) << " round " << round;
         ASSERT_EQ(gotPolls, wantPolls) << " round " << round;
     }
 }

@@ -10,6 +10,7 @@
 #include "exchange/JwwReaderPieces.h"
 #include "helpers/MyFunc.h"
 #include "preview/SvgPicture.h"
+#include "SameText.h"
 #include "text/TextCodec.h"
 
 namespace {
@@ -48,6 +49,15 @@ TEST(SvgPicture, YGoesUpAndFiguresKeepTheirColours) {
     EXPECT_NE(svg.find("<circle cx=\"5\" cy=\"-5\""), std::string::npos) << svg;
     EXPECT_NE(svg.find("fill=\"#0000ff\""), std::string::npos) << svg;
     // The frame holds both points with a margin, y flipped.
+    EXPECT_NE(svg.find("viewBox=\"-1 -21 12 22\""), std::string::npos) << svg;
+}
+
+TEST(SvgPicture, FrameHoldsATextOutsideTheOtherFigures) {
+    TJGdata g;
+    g.A_Line(0, 0, 10, 0);
+    g.A_Text(0, 0, 20, 1, 0, u"t");
+    const std::string svg = DrawSvg({{&g, ""}});
+    // (0, 0) to (10, 20) with its margin, y flipped.
     EXPECT_NE(svg.find("viewBox=\"-1 -21 12 22\""), std::string::npos) << svg;
 }
 
@@ -171,7 +181,7 @@ TEST(SvgPicture, WrittenInPiecesThatJoinIntoTheWhole) {
         ++pieces;
         return true;
     }));
-    EXPECT_EQ(joined, whole);
+    EXPECT_TRUE(SameText(joined, whole));
     EXPECT_GT(pieces, 1);
     int calls = 0;
     EXPECT_FALSE(WriteSvg({{&g, ""}}, [&](std::string_view) { return ++calls < 2; }));

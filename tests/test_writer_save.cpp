@@ -16,6 +16,7 @@
 #include <unistd.h>
 #endif
 
+#include "SameText.h"
 #include "ScratchRoot.h"
 #include "text/TextFile.h"
 
@@ -112,7 +113,7 @@ TEST_F(SaveTempFile, ThousandAndFirstLine) {
         expected += ToUtf8(IToStr(i)) + "\r\n";
     }
     EXPECT_TRUE(g.SaveTempFile(file.u16string()));
-    EXPECT_EQ(Bytes(file), expected);
+    EXPECT_TRUE(SameText(Bytes(file), expected));
     EXPECT_EQ(g.t_Mem.size(), 2000u);
 }
 

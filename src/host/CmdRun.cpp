@@ -15,6 +15,15 @@
 #include "tool/Unit1.h"
 
 namespace {
+constexpr TOption kPointsOption{
+    "--points", "crossings|ends|both",
+    "where the marks go, as the launchers choose:\ncrossings (the default, m716.bat), ends (the end\npoints "
+    "of the segments, m716ends.bat) or both\n(crossings, then the end points not drawn yet,\nm716both.bat)"};
+constexpr TOption kMarkOption{
+    "--mark", "rectangle|circle",
+    "what is drawn at each point, as the launchers choose:\nrectangle (the default) or circle (m716circle.bat:\n"
+    "the ellipse inscribed in the rectangle, a circle\nwhen width and height are equal)"};
+
 constexpr TOption kOptions[] = {
     {"--color", "INDEX",
      "line colour list: 0 current, 1..9, 10..265 SXF-1..256,\n-1 nothing selected (written as the current colour)", -1,
@@ -33,15 +42,14 @@ constexpr TOption kOptions[] = {
      0, 9},
     {"--svg", "FILE", "also draw the selection and the new marks\n(red) as SVG; \"-\" for standard output"},
     {"--quiet", "", "no summary line on standard output"},
-    {"--points", "crossings|ends|both",
-     "where the rectangles go, as the launchers choose:\ncrossings (the default, m716.bat), ends (the end\npoints "
-     "of the segments, m716ends.bat) or both\n(crossings, then the end points not drawn yet,\nm716both.bat)"},
-    {"--mark", "rectangle|circle",
-     "what is drawn at each point, as the launchers choose:\nrectangle (the default) or circle (m716circle.bat:\n"
-     "the ellipse inscribed in the rectangle, a circle\nwhen width and height are equal)"},
+    kPointsOption,
+    kMarkOption,
     {"--curves", "",
-     "circles, arcs and ellipses take part beside the\nsegments (m716curves.bat): their crossings with\n"
-     "the segments and each other, and with end points\nthe arcs' ends"},
+     "circles, arcs and ellipses take part beside the
+segments (m716curves.bat): their crossings with
+"
+     "the segments and each other, and with end points
+the arcs' ends"},
 };
 
 // "1 rectangle", "8 rectangles".
@@ -49,17 +57,28 @@ std::string Counted(int32_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-// "8 rectangles at 9 crossings of 12 segments": what the run drew, every
-// crossing or end point looked at, and the segments that took part.
+// "a", "a and b", "a, b and c".
+std::string Listed(const std::vector<std::string>& items) {
+    std::string s;
+    for (size_t k = 0; k < items.size(); ++k)
+        s += (k == 0 ? "" : k + 1 == items.size() ? " and " : ", ") + items[k];
+    return s;
+}
+
+// "8 rectangles at 8 points (19 crossings of 10 segments)": the rectangles
+// drawn, one a distinct point; then what the points were found among, every
+// crossing (a point where three segments meet is found three times) or end
+// point looked at, and the figures that took part.
 std::string Summary(const TJobCounts& c, TPoints points, TMark mark, bool curves) {
-    std::string at;
-    if (points != TPoints::Ends) at = Counted(c.crossings, "crossing", "crossings");
-    if (points == TPoints::Both) at += " and ";
-    if (points != TPoints::Crossings) at += Counted(c.ends, "end point", "end points");
+    std::vector<std::string> found;
+    if (points != TPoints::Ends) found.push_back(Counted(c.crossings, "crossing", "crossings"));
+    if (points != TPoints::Crossings) found.push_back(Counted(c.ends, "end point", "end points"));
+    std::vector<std::string> of{Counted(c.segments, "segment", "segments")};
+    if (curves) of.push_back(Counted(c.curves, "curve", "curves"));
     const bool round = mark == TMark::Circle;
-    return Counted(c.rectangles, round ? "circle" : "rectangle", round ? "circles" : "rectangles") + " at " + at +
-           " of " + Counted(c.segments, "segment", "segments") +
-           (curves ? " and " + Counted(c.curves, "curve", "curves") : "") + "\n";
+    return Counted(c.rectangles, round ? "circle" : "rectangle", round ? "circles" : "rectangles") + " at " +
+           Counted(c.rectangles, "point", "points") +
+           " (" + Listed(found) + " of " + Listed(of) + ")\n";
 }
 
 // The words of --points and --mark; m716.exe's switches are the model's.
@@ -88,8 +107,14 @@ const TCommand kRunCommand{
     kOptions};
 
 int CmdRun(const TArgs& a) {
-    const std::optional<TPoints> points = PointsNamed(a.Text("--points").value_or("crossings"));
-    const std::optional<TMark> mark = MarkNamed(a.Text("--mark").value_or("rectangle"));
+    const std::string word = a.Text("--points").value_or("crossings");
+    const std::optional<TPoints> points = PointsNamed(word);
+    // The parser checks the word against the table; a table and a list of
+    // names that drift apart end here as the same usage error.
+    if (!points) return UsageError(ValueRefused(kPointsOption, word));
+    const std::string markWord = a.Text("--mark").value_or("rectangle");
+    const std::optional<TMark> mark = MarkNamed(markWord);
+    if (!mark) return UsageError(ValueRefused(kMarkOption, markWord));
     const std::u16string exchange = TempFileIn(a.folder);
     ConsoleView view;
     TForm1 form(ExePathIn(a.folder), view, TLaunch{*points, *mark, a.Has("--curves")});

@@ -1,5 +1,6 @@
 #include "HostOptions.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -31,27 +32,24 @@ bool IsIntegerText(const std::u16string& s) {
 
 namespace {
 
-std::string CheckValue(const TOption& opt, const std::string& v) {
-    const std::string name(opt.name);
-    if (opt.value == "INDEX") {
-        if (!ParseIndex(v, opt.lo, opt.hi))
-            return name + " takes an index from " + std::to_string(opt.lo) + " to " + std::to_string(opt.hi) +
-                   ", not '" + v + "'";
-    } else if (opt.value == "N") {
-        if (!IsIntegerText(FromUtf8(v))) return name + " takes an integer, not '" + v + "'";
-    } else if (opt.value.find('|') != std::string_view::npos) {
-        std::string words;
-        for (size_t start = 0;;) {
-            const size_t bar = opt.value.find('|', start);
-            const std::string_view word = opt.value.substr(start, bar - start);
-            if (word == v) return {};
-            words += (words.empty() ? "" : bar == std::string_view::npos ? " or " : ", ") + std::string(word);
-            if (bar == std::string_view::npos) break;
-            start = bar + 1;
-        }
-        return name + " takes " + words + ", not '" + v + "'";
+// The words of a choice ("crossings|ends|both"); none for any other value.
+std::vector<std::string_view> Choices(std::string_view value) {
+    std::vector<std::string_view> words;
+    if (value.find('|') == std::string_view::npos) return words;
+    for (size_t start = 0;;) {
+        const size_t bar = value.find('|', start);
+        words.push_back(value.substr(start, bar - start));
+        if (bar == std::string_view::npos) return words;
+        start = bar + 1;
     }
-    return {};
+}
+
+// Whether `v` is what the option takes; a text or a file name is anything.
+bool Fits(const TOption& opt, const std::string& v) {
+    if (opt.value == "INDEX") return ParseIndex(v, opt.lo, opt.hi).has_value();
+    if (opt.value == "N") return IsIntegerText(FromUtf8(v));
+    const auto words = Choices(opt.value);
+    return words.empty() || std::find(words.begin(), words.end(), v) != words.end();
 }
 
 std::string CheckFolder(const std::string& folder) {
@@ -64,6 +62,22 @@ std::string CheckFolder(const std::string& folder) {
 }
 
 }  // namespace
+
+std::string ValueKind(const TOption& opt) {
+    if (opt.value == "INDEX") return "an index from " + std::to_string(opt.lo) + " to " + std::to_string(opt.hi);
+    if (opt.value == "N") return "an integer";
+    if (opt.value == "FILE") return "a file name";
+    const auto words = Choices(opt.value);
+    if (words.empty()) return "a value";
+    std::string list;
+    for (size_t k = 0; k < words.size(); ++k)
+        list += (k == 0 ? "" : k + 1 == words.size() ? " or " : ", ") + std::string(words[k]);
+    return list;
+}
+
+std::string ValueRefused(const TOption& opt, const std::string& v) {
+    return std::string(opt.name) + " takes " + ValueKind(opt) + ", not '" + v + "'";
+}
 
 std::string ParseArgs(const TCommand& cmd, const std::vector<std::string>& args, TArgs& out) {
     out = TArgs{};
@@ -99,10 +113,10 @@ std::string ParseArgs(const TCommand& cmd, const std::vector<std::string>& args,
         } else if (eq != std::string::npos) {
             value = a.substr(eq + 1);
         } else {
-            if (k + 1 >= args.size()) return name + " needs a " + std::string(opt->value);
+            if (k + 1 >= args.size()) return name + " needs " + ValueKind(*opt);
             value = args[++k];
         }
-        if (std::string err = CheckValue(*opt, value); !err.empty()) return err;
+        if (!Fits(*opt, value)) return ValueRefused(*opt, value);
         out.values[name] = value;
     }
     if (out.folder.empty()) return std::string(cmd.name) + " needs a FOLDER";

@@ -47,6 +47,14 @@ struct TArgs {
 // a second one, a FOLDER that is missing or no folder), empty when good.
 std::string ParseArgs(const TCommand& cmd, const std::vector<std::string>& args, TArgs& out);
 
+// What the option's value is, in words: "an index from 0 to 9", "an
+// integer", "crossings, ends or both", "a file name", "a value".
+std::string ValueKind(const TOption& opt);
+
+// The usage error of a value the option does not take:
+// "--ref takes an index from 0 to 9, not '10'".
+std::string ValueRefused(const TOption& opt, const std::string& value);
+
 // "m716-host NAME SYNOPSIS", the summary and one entry per option.
 std::string CommandUsage(const TCommand& cmd);
 

@@ -1,10 +1,11 @@
-// The dialog's life: show, confirm, cancel and close.
+// The dialog's life: show, confirm, cancel, and close, which runs the job.
 #include "tool/Unit1.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "text/TextCodec.h"
@@ -184,6 +185,19 @@ bool TForm1::AcceptSize(double& size, const std::u16string& text, int32_t unit) 
 void TForm1::Button2Click() {
     OKflag = false;
     view_.CloseForm();
+}
+
+// The form's side of the rectangle job: the confirmed entries in, the
+// exchange file out.
+void TForm1::RunGaibuProc() {
+    // Copies: the settings keep the sizes as the user typed them, in the
+    // units the user chose.
+    const TRectangleJob job{col, ltp, wid, sx, sy, un1, un2, an, kt, Launch.points, Launch.mark, Launch.curves};
+    JobCounts = BufferRectangles(*JG, job, pnt, pnn, [this](const std::u16string& text) { SetStatus(text); });
+    SetStatus(u"ファイル生成中です");
+    TempFileError.clear();
+    if (!JG->SaveTempFile(ExeFolder + u"JWC_TEMP.TXT", &TempFileError) && !TempFileError)
+        TempFileError = std::make_error_code(std::errc::io_error);
 }
 
 void TForm1::FormClose() {
