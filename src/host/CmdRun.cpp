@@ -45,11 +45,8 @@ constexpr TOption kOptions[] = {
     kPointsOption,
     kMarkOption,
     {"--curves", "",
-     "circles, arcs and ellipses take part beside the
-segments (m716curves.bat): their crossings with
-"
-     "the segments and each other, and with end points
-the arcs' ends"},
+     "circles, arcs and ellipses take part beside the\nsegments (m716curves.bat): their crossings with\n"
+     "the segments and each other, and with end points\nthe arcs' ends"},
 };
 
 // "1 rectangle", "8 rectangles".
