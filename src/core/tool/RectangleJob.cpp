@@ -1,6 +1,7 @@
 #include "tool/RectangleJob.h"
 
 #include "crossings/CrossingSearch.h"
+#include "crossings/CurveSearch.h"
 #include "crossings/PointIndex.h"
 #include "geometry/MyFuncGeometry.h"
 #include "helpers/LargeBlock.h"
@@ -82,24 +83,32 @@ TJobCounts BufferRectangles(TJGdata& store, const TRectangleJob& job, std::vecto
     TRepaintThrottle throttle;
     TJobCounts counts;
     for (int32_t i = 0; i < n; ++i) counts.segments += TakesPart(store.EntLine[static_cast<size_t>(i)]) ? 1 : 0;
-    if (job.points != TPoints::Ends)
+    const TJobFigures figures = JobFiguresOf(store);
+    if (job.curves) counts.curves = static_cast<int32_t>(TakingCurves(figures).size());
+    auto crossing = [&](double px, double py) {
+        ++counts.crossings;
+        rects.Put(px, py);
+    };
+    auto end = [&](double px, double py) {
+        ++counts.ends;
+        rects.Put(px, py);
+    };
+    if (job.points != TPoints::Ends) {
         SearchCrossings(
             store.EntLine.data(), n,
             [&](int32_t i) {
                 if (i + 2 == n || throttle.Due())
                     status(u"線分データ交点計算中(" + IToStr(i + 1) + u"／" + total + u")");
             },
-            [&](double px, double py) {
-                ++counts.crossings;
-                rects.Put(px, py);
-            });
+            crossing);
+        if (job.curves) SearchCurveCrossings(figures, crossing);
+    }
     // Through the same list of drawn points: an end point on a crossing
     // already drawn gets no second rectangle.
-    if (job.points != TPoints::Crossings)
-        SearchEndPoints(store.EntLine.data(), n, [&](double px, double py) {
-            ++counts.ends;
-            rects.Put(px, py);
-        });
+    if (job.points != TPoints::Crossings) {
+        SearchEndPoints(store.EntLine.data(), n, end);
+        if (job.curves) SearchArcEnds(figures, end);
+    }
     rects.Clear();
     counts.rectangles = rects.Count();
     return counts;

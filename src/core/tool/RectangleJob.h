@@ -31,14 +31,16 @@ struct TRectangleJob {
     double an = 0.0;  // angle, degrees counter-clockwise
     int32_t kt = 0;   // reference position 0..8 (others as 0)
     TPoints points = TPoints::Crossings;
+    bool curves = false;  // circles and arcs take part too
 };
 
 // What a job drew, and on what.
 struct TJobCounts {
     int32_t rectangles = 0;  // distinct points drawn
     int32_t crossings = 0;   // crossings found, a point met by several pairs counted for each
-    int32_t ends = 0;        // end points looked at (two a segment that takes part)
+    int32_t ends = 0;        // end points looked at (two a segment or arc that takes part)
     int32_t segments = 0;    // segments that took part
+    int32_t curves = 0;      // circles and arcs that took part (with `curves` only)
 };
 
 // A width or height in the unit of the store's coordinates: the scale of the
@@ -51,7 +53,10 @@ double JobSize(const TJGdata& store, double size, int32_t unit);
 // four segment commands of every rectangle: at the crossings in the order
 // of the pairs, then at the end points in the order of the store (as
 // `job.points` says), a point drawn once however many pairs or ends meet
-// there. Segments with attribute bit 4 take no part. `pnt` and `pnn` keep
+// there. Segments with attribute bit 4 take no part. With `job.curves`,
+// circles and arcs take part as well (SearchCurveCrossings and
+// SearchArcEnds): their crossings follow those of the segments, the ends of
+// arcs follow those of the segments. `pnt` and `pnn` keep
 // the drawn points while the job runs (growing by 100 entries) and are
 // empty again at its end. Every text
 // of the status label goes to `status`, at most as often as a screen shows
