@@ -15,6 +15,12 @@ namespace {
 
 double PairTolerance(double sizeA, double sizeB) { return kCurveTolerance * (1 + std::max(sizeA, sizeB)); }
 
+// Boxes further apart than the points' reach: nothing to look for.
+bool Apart(double ax0, double ay0, double ax1, double ay1, const TEllipseArc& b, double tol) {
+    const double gap = 4 * tol;
+    return ax0 - b.x1 > gap || b.x0 - ax1 > gap || ay0 - b.y1 > gap || b.y0 - ay1 > gap;
+}
+
 double MinorAxis(const TEllipseArc& e) { return e.r * std::min(1.0, std::fabs(e.he)); }
 
 // Same centre, semi-axes and, unless both are circles, the same direction
@@ -65,6 +71,7 @@ int SegmentArcCross(double x1, double y1, double x2, double y2, const TEllipseAr
     if (!AllFinite(x1, y1, x2, y2)) return 0;
     const double size = std::max({std::fabs(x1), std::fabs(y1), std::fabs(x2), std::fabs(y2)});
     const double tol = PairTolerance(size, ArcSize(e));
+    if (Apart(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), e, tol)) return 0;
     const double dx = x2 - x1, dy = y2 - y1, len = std::hypot(dx, dy);
     double ax, ay, ux, uy;
     ToUnitFrame(e, x1 - e.cx, y1 - e.cy, ax, ay);
@@ -97,7 +104,7 @@ int SegmentArcCross(double x1, double y1, double x2, double y2, const TEllipseAr
 
 int ArcArcCross(const TEllipseArc& a, const TEllipseArc& b, TCurvePoint (&out)[4]) {
     const double tol = PairTolerance(ArcSize(a), ArcSize(b));
-    if (SameEllipse(a, b, tol)) return 0;
+    if (Apart(a.x0, a.y0, a.x1, a.y1, b, tol) || SameEllipse(a, b, tol)) return 0;
     TCurveCandidate found[4];
     const bool circles = std::fabs(a.he) == 1 && std::fabs(b.he) == 1;
     const int k = circles ? CircleCandidates(a, b, tol, found) : EllipseCandidates(a, b, tol, found);

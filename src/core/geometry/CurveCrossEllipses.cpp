@@ -9,6 +9,7 @@
 // full precision; between values of one sign it is a contact, placed at its
 // smallest |f| (the extreme). Roots and extremes are refined by Newton's
 // method kept inside its bracket by bisection.
+#include <array>
 #include <cmath>
 
 #include "geometry/CurveCrossParts.h"
@@ -27,14 +28,10 @@ double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
 // q(t) = e + u cos t + v sin t and its derivatives.
 struct Implicit {
     Vec e, u, v;
-    Vec Q(double t) const {
-        const double c = std::cos(t), s = std::sin(t);
-        return {e.x + u.x * c + v.x * s, e.y + u.y * c + v.y * s};
-    }
-    Vec Q1(double t) const {
-        const double c = std::cos(t), s = std::sin(t);
-        return {v.x * c - u.x * s, v.y * c - u.y * s};
-    }
+    Vec Q(double c, double s) const { return {e.x + u.x * c + v.x * s, e.y + u.y * c + v.y * s}; }
+    Vec Q1(double c, double s) const { return {v.x * c - u.x * s, v.y * c - u.y * s}; }
+    Vec Q(double t) const { return Q(std::cos(t), std::sin(t)); }
+    Vec Q1(double t) const { return Q1(std::cos(t), std::sin(t)); }
     double F(double t) const {
         const Vec q = Q(t);
         return Dot(q, q) - 1;
@@ -70,6 +67,14 @@ double SafeRoot(const G& g, const D& dg, double lo, double hi, double glo) {
     return t;
 }
 
+// cos and sin of the samples, computed once.
+struct Samples {
+    std::array<double, kSamples> c, s;
+    Samples() {
+        for (int k = 0; k < kSamples; ++k) c[k] = std::cos(k * kStep), s[k] = std::sin(k * kStep);
+    }
+};
+
 struct Breakpoint {
     double t = 0, f = 0;
     int sign = 0;       // 0 within the tolerance of the curve
@@ -89,9 +94,8 @@ int EllipseCandidates(const TEllipseArc& a, const TEllipseArc& b, double tol, TC
 
     Breakpoint bp[2 * kSamples];
     int nb = 0;
-    auto add = [&](double t) {
+    auto add = [&](double t, Vec q) {
         Breakpoint& p = bp[nb++];
-        const Vec q = f.Q(t);
         p.t = t;
         p.f = Dot(q, q) - 1;
         const double band = 2 * tol * UnitFrameGradient(b, q.x, q.y);
@@ -99,12 +103,20 @@ int EllipseCandidates(const TEllipseArc& a, const TEllipseArc& b, double tol, TC
         p.sign = !(p.depth > 1) ? 0 : (p.f < 0 ? -1 : 1);  // an undefined value touches nothing
         if (!std::isfinite(p.f)) p.sign = 1;
     };
+    static const Samples table;
+    Vec q[kSamples];
     double d1[kSamples];
-    for (int k = 0; k < kSamples; ++k) d1[k] = F1(k * kStep);
     for (int k = 0; k < kSamples; ++k) {
-        add(k * kStep);
+        q[k] = f.Q(table.c[k], table.s[k]);
+        d1[k] = 2 * Dot(q[k], f.Q1(table.c[k], table.s[k]));
+    }
+    for (int k = 0; k < kSamples; ++k) {
+        add(k * kStep, q[k]);
         const double d0 = d1[k], dn = d1[(k + 1) % kSamples];
-        if ((d0 < 0 && dn > 0) || (d0 > 0 && dn < 0)) add(SafeRoot(F1, F2, k * kStep, (k + 1) * kStep, d0));
+        if ((d0 < 0 && dn > 0) || (d0 > 0 && dn < 0)) {
+            const double t = SafeRoot(F1, F2, k * kStep, (k + 1) * kStep, d0);
+            add(t, f.Q(t));
+        }
     }
 
     int first = -1;

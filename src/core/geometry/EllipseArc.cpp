@@ -100,5 +100,7 @@ void ToUnitFrame(const TEllipseArc& e, double dx, double dy, double& u, double& 
 }
 
 double UnitFrameGradient(const TEllipseArc& e, double u, double v) {
-    return std::hypot(u / e.r, v / (e.r * e.he));
+    const double gx = u / e.r, gy = v / (e.r * e.he), g2 = gx * gx + gy * gy;
+    // hypot only where the squares could leave the range: it is slow.
+    return g2 > 0x1p-900 && g2 < 0x1p900 ? std::sqrt(g2) : std::hypot(gx, gy);
 }
