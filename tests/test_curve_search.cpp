@@ -2,6 +2,7 @@
 // which order, and the fast curve search against testing every pair.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
