@@ -1,6 +1,7 @@
 #include "tool/RectangleJob.h"
 
 #include "crossings/CrossingSearch.h"
+#include "crossings/CurveSearch.h"
 #include "crossings/PointIndex.h"
 #include "geometry/MyFuncGeometry.h"
 #include "helpers/LargeBlock.h"
@@ -14,10 +15,7 @@ double JobSize(const TJGdata& store, double size, int32_t unit) {
 }
 
 int32_t CurvesTakingPart(const TJGdata& store) {
-    int32_t n = 0;
-    for (int32_t k = 0; k < store.EntCircN; ++k) n += (store.EntCirc[static_cast<size_t>(k)].att.Attr & 4) ? 0 : 1;
-    for (int32_t k = 0; k < store.EntArcN; ++k) n += (store.EntArc[static_cast<size_t>(k)].att.Attr & 4) ? 0 : 1;
-    return n;
+    return static_cast<int32_t>(TakingCurves(JobFiguresOf(store)).size());
 }
 
 namespace {
@@ -103,24 +101,32 @@ TJobCounts BufferRectangles(TJGdata& store, const TRectangleJob& job, std::vecto
     TRepaintThrottle throttle;
     TJobCounts counts;
     for (int32_t i = 0; i < n; ++i) counts.segments += TakesPart(store.EntLine[static_cast<size_t>(i)]) ? 1 : 0;
-    if (job.points != TPoints::Ends)
+    const TJobFigures figures = JobFiguresOf(store);
+    if (job.curves) counts.curves = CurvesTakingPart(store);
+    auto crossing = [&](double px, double py) {
+        ++counts.crossings;
+        rects.Put(px, py);
+    };
+    auto end = [&](double px, double py) {
+        ++counts.ends;
+        rects.Put(px, py);
+    };
+    if (job.points != TPoints::Ends) {
         SearchCrossings(
             store.EntLine.data(), n,
             [&](int32_t i) {
                 if (i + 2 == n || throttle.Due())
                     status(u"線分データ交点計算中(" + IToStr(i + 1) + u"／" + total + u")");
             },
-            [&](double px, double py) {
-                ++counts.crossings;
-                rects.Put(px, py);
-            });
+            crossing);
+        if (job.curves) SearchCurveCrossings(figures, crossing);
+    }
     // Through the same list of drawn points: an end point on a crossing
     // already drawn gets no second rectangle.
-    if (job.points != TPoints::Crossings)
-        SearchEndPoints(store.EntLine.data(), n, [&](double px, double py) {
-            ++counts.ends;
-            rects.Put(px, py);
-        });
+    if (job.points != TPoints::Crossings) {
+        SearchEndPoints(store.EntLine.data(), n, end);
+        if (job.curves) SearchArcEnds(figures, end);
+    }
     rects.Clear();
     counts.rectangles = rects.Count();
     return counts;

@@ -45,9 +45,9 @@ struct TRectangleJob {
 struct TJobCounts {
     int32_t rectangles = 0;  // distinct points drawn (one mark each, whatever the mark)
     int32_t crossings = 0;   // crossings found, a point met by several pairs counted for each
-    int32_t ends = 0;        // end points looked at (two a segment that takes part)
+    int32_t ends = 0;        // end points looked at (two a segment or arc that takes part)
     int32_t segments = 0;    // segments that took part
-    int32_t curves = 0;      // circles and arcs that took part
+    int32_t curves = 0;      // circles and arcs that took part (with `curves` only)
 };
 
 // A width or height in the unit of the store's coordinates: the scale of the
@@ -56,7 +56,8 @@ struct TJobCounts {
 // ("bz").
 double JobSize(const TJGdata& store, double size, int32_t unit);
 
-// The circles and arcs of `store` that take part when curves do.
+// The circles and arcs of `store` that take part when curves do (the
+// degenerate ones do not).
 int32_t CurvesTakingPart(const TJGdata& store);
 
 // Buffers into `store`'s output the drawing state for the new lines and the
@@ -65,10 +66,12 @@ int32_t CurvesTakingPart(const TJGdata& store);
 // inscribed in that rectangle): at the crossings in the order of the pairs,
 // then at the end points in the order of the store (as `job.points` says),
 // a point drawn once however many pairs or ends meet there. Segments with
-// attribute bit 4 take no part. `pnt` and `pnn` keep the drawn points while
-// the job runs (growing by 100 entries) and are empty again at its end.
-// Every text of the status label goes to `status`, at most as often as a
-// screen shows it, the first and the last always; the end points, one quick
-// pass, add no text of their own.
+// attribute bit 4 take no part. With `job.curves`, circles and arcs take
+// part as well (SearchCurveCrossings and SearchArcEnds): their crossings
+// follow those of the segments, the ends of arcs those of the segments.
+// `pnt` and `pnn` keep the drawn points while the job runs (growing by 100
+// entries) and are empty again at its end. Every text of the status label
+// goes to `status`, at most as often as a screen shows it, the first and
+// the last always; the end points, one quick pass, add no text of their own.
 TJobCounts BufferRectangles(TJGdata& store, const TRectangleJob& job, std::vector<T1pField>& pnt, int32_t& pnn,
                          const std::function<void(const std::u16string&)>& status);
