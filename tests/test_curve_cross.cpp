@@ -52,20 +52,22 @@ double Dist(Pt p, Pt q) { return std::hypot(p.x - q.x, p.y - q.y); }
 // ternary search around it. Returns the distance; `at` the offset in degrees.
 double DistToArc(const Rec& a, Pt p, double* at = nullptr) {
     const double sweep = SweepDeg(a);
+    // Positions along a whole curve count from t = 0, whatever its start.
+    const double sa = sweep == 360 ? 0.0 : a.sa;
     const int n = 3600;
     int best = 0;
     for (int k = 1; k <= n; ++k)
-        if (Dist(PointOf(a, a.sa + sweep * k / n), p) < Dist(PointOf(a, a.sa + sweep * best / n), p)) best = k;
+        if (Dist(PointOf(a, sa + sweep * k / n), p) < Dist(PointOf(a, sa + sweep * best / n), p)) best = k;
     // A whole curve goes on past its start.
     const double floor = sweep == 360 ? -360 : 0.0, ceil = sweep == 360 ? 720 : sweep;
     double lo = std::max(floor, sweep * (best - 1) / n), hi = std::min(ceil, sweep * (best + 1) / n);
     for (int i = 0; i < 200; ++i) {
         const double m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
-        if (Dist(PointOf(a, a.sa + m1), p) < Dist(PointOf(a, a.sa + m2), p)) hi = m2;
+        if (Dist(PointOf(a, sa + m1), p) < Dist(PointOf(a, sa + m2), p)) hi = m2;
         else lo = m1;
     }
     if (at) *at = lo < 0 ? lo + 360 : (lo >= 360 ? lo - 360 : lo);
-    return Dist(PointOf(a, a.sa + lo), p);
+    return Dist(PointOf(a, sa + lo), p);
 }
 
 double DistToSegment(Pt a, Pt b, Pt p, double* at = nullptr) {
