@@ -100,6 +100,21 @@ TEST(Dialog, LauncherSwitchesChooseThePointsTheMarkAndTheCaption) {
     EXPECT_EQ(Dialog().form.Title(), kAppTitle);
 }
 
+// With curves the label counts the circles and arcs that take part too: not
+// a dimension's, nor one of no size.
+TEST(Dialog, StatusLabelCountsTheCurvesWhenTheyTakePart) {
+    const std::string input = Utf8File({"0 0 10 10", "z3", "0 10 10 0", "ci 0 0 5", "ci 1 1 5 0 90 1 0", "z3",
+                                        "ci 2 2 5", "ci 3 3 0"});
+    for (const bool curves : {false, true}) {
+        ScratchFolder dir;
+        dir.Write("JWC_TEMP.TXT", input);
+        RecordingView view;
+        TForm1 form(dir.ExePath(), view, TLaunch{TPoints::Crossings, TMark::Rectangle, curves});
+        form.FormShow();
+        EXPECT_EQ(form.LabelM, curves ? u"線分：2　円弧：2" : u"線分：2") << curves;
+    }
+}
+
 TEST(Dialog, FirstStartShowsTheDefaults) {
     Dialog d;
     d.form.FormShow();

@@ -102,6 +102,33 @@ for choice in "crossings 1" "ends 7" "both 8"; do
     fail "--mark circle --points $points: run's picture"
 done
 
+# Curves take part on the round plan: its circles and arcs (a dimension's
+# circle apart) beside the segments; without --curves it is the segments'
+# run, byte for byte.
+plan="$2/../../examples/round-plan/JWC_TEMP.TXT"
+for choice in "|9 rectangles at 9 points (9 crossings of 6 segments)" \
+              "--curves|24 rectangles at 24 points (28 crossings of 6 segments and 4 curves)" \
+              "--curves --points ends|14 rectangles at 14 points (14 end points of 6 segments and 4 curves)" \
+              "--curves --points both --mark circle|36 circles at 36 points (28 crossings and 14 end points of 6 segments and 4 curves)"; do
+  IFS='|' read -r opts summary <<<"$choice"
+  rm -rf "$work/f"; mkdir -p "$work/f"; cp "$plan" "$work/f/"
+  # shellcheck disable=SC2086
+  host run "$work/f" --width 6 --height 6 --ref 4 $opts --svg "$work/f/picture.svg"
+  [ "$rc" -eq 0 ] || fail "run $opts: exit $rc: $(cat "$work/err")"
+  [ "$(cat "$work/out")" = "$summary" ] || fail "run $opts: summary '$(cat "$work/out")'"
+  marks=${summary%% *}
+  case $opts in
+    *circle*) n=$((marks)) ;;
+    *) n=$((4 * marks)) ;;
+  esac
+  [ "$(grep -c 'stroke="#e00000"' "$work/f/picture.svg")" -eq "$n" ] || fail "run $opts: the marks in the picture"
+  [ -z "$opts" ] && cp "$work/f/JWC_TEMP.TXT" "$work/segments.TXT"
+done
+rm -rf "$work/f"; mkdir -p "$work/f"; cp "$plan" "$work/f/"
+host run "$work/f" --width 6 --height 6 --ref 4 --curves --points crossings
+cmp -s "$work/segments.TXT" <(head -n "$(wc -l <"$work/segments.TXT")" "$work/f/JWC_TEMP.TXT") ||
+  fail "--curves: the segments' crossings are not drawn first, as without it"
+
 # --quiet drops the summary; a picture on standard output keeps it pure.
 fresh
 host run "$work/f" --quiet
@@ -144,7 +171,7 @@ untouched cancel
 # Usage errors: exit 2, nothing written.
 for args in "--color 266" "--ltype 51" "--ref 10" "--width-unit 2" "--color x" "--bogus" "--width" \
             "--points x" "--points=Ends" "--points=" "--points" "--mark x" "--mark=Circle" "--mark" \
-            "--mark ellipse"; do
+            "--mark ellipse" "--curves=yes"; do
   fresh
   # shellcheck disable=SC2086
   host run "$work/f" $args

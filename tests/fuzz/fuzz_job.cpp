@@ -3,6 +3,7 @@
 // and end with a complete line.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Commands.h"
 #include "FuzzScratch.h"
@@ -12,9 +13,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::u16string path = FuzzScratchFile(u"JWC_TEMP.TXT", data, size);
     const std::string folder = ToUtf8(FuzzScratchFolder());
-    // Both marks, chosen by the input so that the corpus keeps both.
+    // Both marks, with and without curves, chosen by the input so that the
+    // corpus keeps every kind.
     const char* mark = size % 2 ? "circle" : "rectangle";
-    if (HostMain({"run", folder, "--angle", "30", "--ref", "4", "--mark", mark, "--quiet"}) != 0) __builtin_trap();
+    std::vector<std::string> args{"run", folder, "--angle", "30", "--ref", "4", "--mark", mark, "--quiet"};
+    if (size % 4 >= 2) args.push_back("--curves");
+    if (HostMain(args) != 0) __builtin_trap();
     std::string out;
     if (!ReadFileBytes(path, out)) __builtin_trap();
     if (out.size() < 2 || out.compare(out.size() - 2, 2, "\r\n") != 0) __builtin_trap();

@@ -20,6 +20,8 @@ FIXTURE="$ROOT/examples/floor-plan/JWC_TEMP.TXT"
 TITLE='m716－線分交点に矩形を作図'
 ENDS_TITLE='m716－線分端点に矩形を作図'  # m716ends.bat passes /ends
 CIRCLE_TITLE='m716－線分交点に円を作図'  # m716circle.bat passes /circle
+CURVES_TITLE='m716－線分・円弧交点に矩形を作図'  # m716curves.bat passes /curves
+CURVES_FIXTURE="$ROOT/examples/round-plan/JWC_TEMP.TXT"  # circles and arcs among the lines
 
 START_TIMEOUT=${M716_WINE_START_TIMEOUT:-180}  # the first start of a prefix is slow
 STEP_TIMEOUT=${M716_WINE_STEP_TIMEOUT:-30}
@@ -35,6 +37,7 @@ done
 [ -f "$EXE" ] || die "no m716.exe at $EXE"
 [ -x "$HOST" ] || die "no m716-host at $HOST"
 [ -f "$FIXTURE" ] || die "no exchange file at $FIXTURE"
+[ -f "$CURVES_FIXTURE" ] || die "no exchange file at $CURVES_FIXTURE"
 fc-list :lang=ja family | grep -q . || die "no Japanese font installed (fc-list :lang=ja is empty)"
 # VL PGothic comes closest to Tahoma's widths and line height; else any
 # Japanese sans-serif
@@ -428,9 +431,10 @@ scenarios() {
   [ "$DPI" = 96 ] && switches
 }
 
-# m716ends.bat's /ends and m716circle.bat's /circle: the caption says
-# which, and the files equal m716-host's with --points ends or --mark circle. A switch no launcher passes: a message
-# box, then the program ends without writing.
+# m716ends.bat's /ends, m716circle.bat's /circle and m716curves.bat's
+# /curves: the caption says which, and the files equal m716-host's with
+# --points ends, --mark circle or --curves. A switch no launcher passes: a
+# message box, then the program ends without writing.
 switches() {
   log "/ends"
   A=$(scratch ends "$FIXTURE")
@@ -459,6 +463,22 @@ switches() {
   same_file circle "$A/JWC_TEMP.TXT" "$B/JWC_TEMP.TXT"
   if [ -f "$A/m716.dat" ]; then same_settings circle "$A/m716.dat" "$B/m716.dat"; else fail "circle: no m716.dat written"; fi
   grep -q '^ci ' "$A/JWC_TEMP.TXT" || fail "circle: no circle drawn"
+
+  # m716curves.bat's switch, on a plan with circles and arcs
+  log "/curves"
+  A=$(scratch curves "$CURVES_FIXTURE")
+  B=$(scratch curves-host "$CURVES_FIXTURE")
+  C=$(scratch curves-segments "$CURVES_FIXTURE")
+  if TITLE=$CURVES_TITLE start_dialog "$A" "$STEP_TIMEOUT" /curves; then
+    import -window root "$WORK/curves.png"
+    keys Return
+    wait_exit "$A"
+  fi
+  "$HOST" run "$B" --curves >/dev/null || fail "m716-host run --curves failed"
+  "$HOST" run "$C" >/dev/null || fail "m716-host run (round plan) failed"
+  same_file curves "$A/JWC_TEMP.TXT" "$B/JWC_TEMP.TXT"
+  if [ -f "$A/m716.dat" ]; then same_settings curves "$A/m716.dat" "$B/m716.dat"; else fail "curves: no m716.dat written"; fi
+  cmp -s "$A/JWC_TEMP.TXT" "$C/JWC_TEMP.TXT" && fail "curves: no more drawn than at the segments' crossings"
 
   log "a bad switch"
   A=$(scratch badswitch "$FIXTURE")
@@ -521,7 +541,7 @@ for DPI in 96 144; do
   scenarios
 done
 
-log "screenshots: $WORK/{dialog,filled,message}{,-144}.png, $WORK/{write-failed,ends,bad-switch}.png"
+log "screenshots: $WORK/{dialog,filled,message}{,-144}.png, $WORK/{write-failed,ends,circle,curves,bad-switch}.png"
 if [ "$failures" -ne 0 ]; then
   log "$failures check(s) failed"
   exit 1
