@@ -25,7 +25,9 @@
 #include "exchange/JwwGaibu.h"
 #include "geometry/MyFuncGeometry.h"
 #include "helpers/MyFunc.h"
+#include "ProcessClock.h"
 #include "ReferenceCrossings.h"
+#include "XorShift.h"
 #include "text/TextCodec.h"
 #include "tool/Unit1.h"
 
@@ -33,42 +35,10 @@ namespace {
 
 using Segs = std::vector<TJwwEntLine>;
 
-struct Times {
-    double wall = 0, cpu = 0;
-};
-
-double CpuNow() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
-}
-
-double WallNow() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 long PeakRssMb() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss / 1024;
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// Runs f `runs` times; medians of both clocks.
-Times Measure(int runs, const std::function<void()>& f) {
-    std::vector<double> wall, cpu;
-    for (int r = 0; r < runs; ++r) {
-        const double w0 = WallNow(), c0 = CpuNow();
-        f();
-        wall.push_back(WallNow() - w0);
-        cpu.push_back(CpuNow() - c0);
-    }
-    return {Median(wall), Median(cpu)};
 }
 
 TJwwEntLine Seg(double x1, double y1, double x2, double y2) {
@@ -79,13 +49,8 @@ TJwwEntLine Seg(double x1, double y1, double x2, double y2) {
 
 // Short segments scattered over a large square, coordinates to 1e-3.
 Segs Scattered(int n) {
-    uint64_t x = 88172645463325252u;
-    auto next = [&x](double range) {
-        x ^= x << 13;
-        x ^= x >> 7;
-        x ^= x << 17;
-        return static_cast<double>(x % 1000000000u) / 1e9 * range;
-    };
+    XorShift rng;
+    auto next = [&rng](double range) { return rng.Next(range); };
     Segs s;
     for (int k = 0; k < n; ++k) {
         const double x0 = std::round(next(10000) * 1000) / 1000, y0 = std::round(next(10000) * 1000) / 1000;

@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "ProcessClock.h"
 #include "ReferenceCrossings.h"
+#include "XorShift.h"
 #include "ReferenceCurveCrossings.h"
 #include "crossings/CrossingSearch.h"
 #include "crossings/CurveSearch.h"
@@ -25,55 +27,11 @@
 
 namespace {
 
-struct Times {
-    double wall = 0, cpu = 0;
-};
-
-double CpuNow() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
-}
-
-double WallNow() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-Times Measure(int runs, const std::function<void()>& f) {
-    std::vector<double> wall, cpu;
-    for (int r = 0; r < runs; ++r) {
-        const double w0 = WallNow(), c0 = CpuNow();
-        f();
-        wall.push_back(WallNow() - w0);
-        cpu.push_back(CpuNow() - c0);
-    }
-    return {Median(wall), Median(cpu)};
-}
-
-struct Drawing {
-    std::vector<TJwwEntLine> lines;
-    std::vector<TJwwEntCircle> circles;
-    std::vector<TJwwEntArc> arcs;
-    TJobFigures Figures() const {
-        return {lines.data(),   static_cast<int32_t>(lines.size()), circles.data(),
-                static_cast<int32_t>(circles.size()), arcs.data(), static_cast<int32_t>(arcs.size())};
-    }
-};
+using Drawing = TDrawing;
 
 Drawing Random(int segments, int curves) {
-    uint64_t x = 88172645463325252u;
-    auto next = [&x](double range) {
-        x ^= x << 13;
-        x ^= x >> 7;
-        x ^= x << 17;
-        return static_cast<double>(x % 1000000000u) / 1e9 * range;
-    };
+    XorShift rng;
+    auto next = [&rng](double range) { return rng.Next(range); };
     Drawing d;
     for (int k = 0; k < segments; ++k) {
         TJwwEntLine l;

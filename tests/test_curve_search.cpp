@@ -167,15 +167,7 @@ TEST(CurveSearch, WithoutCurvesTheOutputIsTheSegmentsAlone) {
 
 namespace {
 
-struct Drawing {
-    std::vector<TJwwEntLine> lines;
-    std::vector<TJwwEntCircle> circles;
-    std::vector<TJwwEntArc> arcs;
-    TJobFigures Figures() const {
-        return {lines.data(),   static_cast<int32_t>(lines.size()), circles.data(),
-                static_cast<int32_t>(circles.size()), arcs.data(), static_cast<int32_t>(arcs.size())};
-    }
-};
+using Drawing = TDrawing;
 
 double Uniform(Rng& r, double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(r); }
 int Pick(Rng& r, int n) { return std::uniform_int_distribution<int>(0, n - 1)(r); }

@@ -9,6 +9,18 @@
 #include "crossings/CurveFigures.h"
 #include "geometry/CurveCross.h"
 
+// A drawing of segments, circles and arcs held apart from any store, and
+// its figures as the job's search takes them.
+struct TDrawing {
+    std::vector<TJwwEntLine> lines;
+    std::vector<TJwwEntCircle> circles;
+    std::vector<TJwwEntArc> arcs;
+    TJobFigures Figures() const {
+        return {lines.data(),   static_cast<int32_t>(lines.size()), circles.data(),
+                static_cast<int32_t>(circles.size()), arcs.data(), static_cast<int32_t>(arcs.size())};
+    }
+};
+
 // put(px, py) for every point where a segment meets a curve or two curves
 // meet, pair by pair in ascending order, duplicates included.
 template <class Put>
