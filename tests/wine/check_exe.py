@@ -6,6 +6,7 @@ import sys
 
 RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
 DESCRIPTION = '範囲選択した線分の交点に矩形を作図します'
+VERSION = '1.2.0.0'
 
 # DLLs every Windows has; a MinGW runtime DLL (libstdc++-6, libgcc_s,
 # libwinpthread) would be missing on the user's machine.
@@ -85,10 +86,12 @@ def main():
         errors.append('no version record')
     else:
         fv = struct.unpack_from('<IIII', version, fixed + 8)
-        if fv != (0x10001, 0, 0x10001, 0):
-            errors.append('file/product version is not 1.1.0.0: %r' % (fv,))
+        major, minor, patch, build = (int(v) for v in VERSION.split('.'))
+        want_fv = ((major << 16) | minor, (patch << 16) | build)
+        if fv != want_fv * 2:
+            errors.append('file/product version is not %s: %r' % (VERSION, fv))
         tokens = [t for t in version[:len(version) // 2 * 2].decode('utf-16-le', 'replace').split('\0') if t]
-        want = {'FileDescription': DESCRIPTION, 'FileVersion': '1.1.0.0', 'ProductVersion': '1.1.0.0',
+        want = {'FileDescription': DESCRIPTION, 'FileVersion': VERSION, 'ProductVersion': VERSION,
                 'InternalName': 'm716', 'OriginalFilename': 'm716', 'ProductName': 'm716'}
         # each key is preceded by its header words, and followed by its value
         for key, value in want.items():
@@ -97,8 +100,8 @@ def main():
                 errors.append('%s is %r, not %r' % (key, got, value))
 
     manifest = res.get(RT_MANIFEST, {}).get(1, b'').decode('utf-8', 'replace')
-    for needle in ('Microsoft.Windows.Common-Controls', 'version="6.0.0.0"', 'level="asInvoker"',
-                   '>PerMonitorV2'):
+    for needle in ('name="m716" version="%s"' % VERSION, 'Microsoft.Windows.Common-Controls',
+                   'version="6.0.0.0"', 'level="asInvoker"', '>PerMonitorV2'):
         if needle not in manifest:
             errors.append('manifest 1 lacks %s' % needle)
 
