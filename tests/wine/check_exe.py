@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Checks m716.exe as it is shipped: version record, manifest and icon; no
-symbols (a stripped release); no DLL beyond those of Windows."""
+symbols (a stripped release); no DLL beyond those of Windows.
+With --imports-only, another program for the host (the example built from
+the installed library): only that it needs no DLL beyond those of Windows."""
 import struct
 import sys
 
@@ -75,8 +77,7 @@ def resources(pe):
     return out
 
 
-def main():
-    pe = Pe(open(sys.argv[1], 'rb').read())
+def shipped(pe):
     res = resources(pe)
     errors = []
 
@@ -110,12 +111,21 @@ def main():
 
     if pe.symbols or any(name.startswith(('/', '.debug')) for name, *_ in pe.sections):
         errors.append('not stripped: %d symbols, sections %s' % (pe.symbols, [n for n, *_ in pe.sections]))
+    return errors
+
+
+def main():
+    only_imports = sys.argv[1] == '--imports-only'
+    path = sys.argv[-1]
+    pe = Pe(open(path, 'rb').read())
+    errors = [] if only_imports else shipped(pe)
     for dll in imports(pe):
         if dll.lower() not in SYSTEM_DLLS and not dll.lower().startswith('api-ms-win-'):
             errors.append('imports %s, which Windows lacks' % dll)
 
+    name = path.replace('\\', '/').rsplit('/', 1)[-1]
     for e in errors:
-        print('m716.exe:', e)
+        print('%s: %s' % (name, e))
     sys.exit(1 if errors else 0)
 
 
