@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds m716.exe with MinGW-w64 and its package (scripts/package.sh),
-# builds m716-host, and runs the real-window test under Wine
-# (tests/wine/run.sh). Installs what is missing through apt-get (Debian). Screenshots and scratch folders are kept
+# the example segment-lengths.exe against the installed MinGW library
+# (scripts/cross-example.sh), builds m716-host, and runs the real-window
+# test under Wine (tests/wine/run.sh), then the example under Wine
+# (tests/wine/lengths.sh). Installs what is missing through apt-get (Debian). Screenshots and scratch folders are kept
 # in build/mingw/wine-test.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -41,6 +43,8 @@ fi
 
 # ---- builds -------------------------------------------------------------------------
 scripts/package.sh >/dev/null || die "building m716.exe and its package failed"
+lengths=$(scripts/cross-example.sh) || die "cross-building the example against the installed library failed"
+python3 tests/wine/check_exe.py --imports-only "$lengths" || die "segment-lengths.exe needs a DLL Windows lacks"
 cmake --preset default >/dev/null || die "configuring the default preset failed"
 cmake --build --preset default -j "$(nproc)" --target m716-host || die "building m716-host failed"
 
@@ -49,7 +53,11 @@ host=build/default/src/host/m716-host
 for attempt in 1 2; do
   timeout 1200 bash tests/wine/run.sh build/mingw/package/m716/m716.exe "$host" build/mingw/wine-test
   rc=$?
-  [ $rc -eq 0 ] && { say "passed"; exit 0; }
+  if [ $rc -eq 0 ]; then
+    bash tests/wine/lengths.sh "$lengths" build/mingw/wine-test || die "segment-lengths.exe under Wine"
+    say "passed"
+    exit 0
+  fi
   [ $rc -eq 124 ] && say "the test timed out"
   [ $attempt -eq 1 ] && say "attempt 1 failed (exit $rc); trying once more"
 done

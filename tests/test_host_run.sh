@@ -201,7 +201,7 @@ done
 grep -q -- '--solid-col N' "$work/out" || fail "--help lacks the reemit options"
 for v in --version -V; do
   host $v
-  [ "$rc" -eq 0 ] && [ "$(cat "$work/out")" = "m716-host 1.1.0" ] || fail "$v: '$(cat "$work/out")'"
+  [ "$rc" -eq 0 ] && [ "$(cat "$work/out")" = "m716-host 1.2.0" ] || fail "$v: '$(cat "$work/out")'"
 done
 host reemit --help
 [ "$rc" -eq 0 ] && grep -q '^  m716-host reemit FOLDER' "$work/out" && ! grep -q 'm716-host run' "$work/out" ||

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Checks m716.exe as it is shipped: version record, manifest and icon; no
-symbols (a stripped release); no DLL beyond those of Windows."""
+symbols (a stripped release); no DLL beyond those of Windows.
+With --imports-only, another program for the host (the example built from
+the installed library): only that it needs no DLL beyond those of Windows."""
 import struct
 import sys
 
 RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
 DESCRIPTION = '範囲選択した線分の交点に矩形を作図します'
+VERSION = '1.2.0.0'
 
 # DLLs every Windows has; a MinGW runtime DLL (libstdc++-6, libgcc_s,
 # libwinpthread) would be missing on the user's machine.
@@ -74,8 +77,7 @@ def resources(pe):
     return out
 
 
-def main():
-    pe = Pe(open(sys.argv[1], 'rb').read())
+def shipped(pe):
     res = resources(pe)
     errors = []
 
@@ -85,10 +87,12 @@ def main():
         errors.append('no version record')
     else:
         fv = struct.unpack_from('<IIII', version, fixed + 8)
-        if fv != (0x10001, 0, 0x10001, 0):
-            errors.append('file/product version is not 1.1.0.0: %r' % (fv,))
+        major, minor, patch, build = (int(v) for v in VERSION.split('.'))
+        want_fv = ((major << 16) | minor, (patch << 16) | build)
+        if fv != want_fv * 2:
+            errors.append('file/product version is not %s: %r' % (VERSION, fv))
         tokens = [t for t in version[:len(version) // 2 * 2].decode('utf-16-le', 'replace').split('\0') if t]
-        want = {'FileDescription': DESCRIPTION, 'FileVersion': '1.1.0.0', 'ProductVersion': '1.1.0.0',
+        want = {'FileDescription': DESCRIPTION, 'FileVersion': VERSION, 'ProductVersion': VERSION,
                 'InternalName': 'm716', 'OriginalFilename': 'm716', 'ProductName': 'm716'}
         # each key is preceded by its header words, and followed by its value
         for key, value in want.items():
@@ -97,8 +101,8 @@ def main():
                 errors.append('%s is %r, not %r' % (key, got, value))
 
     manifest = res.get(RT_MANIFEST, {}).get(1, b'').decode('utf-8', 'replace')
-    for needle in ('Microsoft.Windows.Common-Controls', 'version="6.0.0.0"', 'level="asInvoker"',
-                   '>PerMonitorV2'):
+    for needle in ('name="m716" version="%s"' % VERSION, 'Microsoft.Windows.Common-Controls',
+                   'version="6.0.0.0"', 'level="asInvoker"', '>PerMonitorV2'):
         if needle not in manifest:
             errors.append('manifest 1 lacks %s' % needle)
 
@@ -107,12 +111,21 @@ def main():
 
     if pe.symbols or any(name.startswith(('/', '.debug')) for name, *_ in pe.sections):
         errors.append('not stripped: %d symbols, sections %s' % (pe.symbols, [n for n, *_ in pe.sections]))
+    return errors
+
+
+def main():
+    only_imports = sys.argv[1] == '--imports-only'
+    path = sys.argv[-1]
+    pe = Pe(open(path, 'rb').read())
+    errors = [] if only_imports else shipped(pe)
     for dll in imports(pe):
         if dll.lower() not in SYSTEM_DLLS and not dll.lower().startswith('api-ms-win-'):
             errors.append('imports %s, which Windows lacks' % dll)
 
+    name = path.replace('\\', '/').rsplit('/', 1)[-1]
     for e in errors:
-        print('m716.exe:', e)
+        print('%s: %s' % (name, e))
     sys.exit(1 if errors else 0)
 
 
