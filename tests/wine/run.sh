@@ -431,53 +431,42 @@ scenarios() {
   [ "$DPI" = 96 ] && switches
 }
 
-# m716ends.bat's /ends, m716circle.bat's /circle and m716curves.bat's
-# /curves: the caption says which, and the files equal m716-host's with
+# One launcher's switch: m716.exe started with SWITCH in a scratch folder
+# NAME on FIXTURE, found by its caption TITLE (a window titled for the
+# crossings does not count), confirmed with Enter; its files must equal
+# m716-host's with the run options after FIXTURE. Leaves the folder in A.
+switch_run() {
+  local name=$1 title=$2 switch=$3 fixture=$4 B
+  shift 4
+  log "$switch"
+  A=$(scratch "$name" "$fixture")
+  B=$(scratch "$name-host" "$fixture")
+  if TITLE=$title start_dialog "$A" "$STEP_TIMEOUT" "$switch"; then
+    import -window root "$WORK/$name.png"
+    keys Return
+    wait_exit "$A"
+  fi
+  "$HOST" run "$B" "$@" >/dev/null || fail "m716-host run $* failed"
+  same_file "$name" "$A/JWC_TEMP.TXT" "$B/JWC_TEMP.TXT"
+  if [ -f "$A/m716.dat" ]; then same_settings "$name" "$A/m716.dat" "$B/m716.dat"; else fail "$name: no m716.dat written"; fi
+}
+
+# m716ends.bat's /ends, m716circle.bat's /circle (in another letter case,
+# as Windows allows) and m716curves.bat's /curves (on a plan with circles
+# and arcs): the caption says which, and the files equal m716-host's with
 # --points ends, --mark circle or --curves. A switch no launcher passes: a
 # message box, then the program ends without writing.
 switches() {
-  log "/ends"
-  A=$(scratch ends "$FIXTURE")
-  B=$(scratch ends-host "$FIXTURE")
-  # found by its caption: a window titled for the crossings does not count
-  if TITLE=$ENDS_TITLE start_dialog "$A" "$STEP_TIMEOUT" /ends; then
-    import -window root "$WORK/ends.png"
-    keys Return
-    wait_exit "$A"
-  fi
-  "$HOST" run "$B" --points ends >/dev/null || fail "m716-host run --points ends failed"
-  same_file ends "$A/JWC_TEMP.TXT" "$B/JWC_TEMP.TXT"
-  if [ -f "$A/m716.dat" ]; then same_settings ends "$A/m716.dat" "$B/m716.dat"; else fail "ends: no m716.dat written"; fi
+  switch_run ends "$ENDS_TITLE" /ends "$FIXTURE" --points ends
   cmp -s "$A/JWC_TEMP.TXT" "$FIXTURE" && fail "ends: nothing drawn"
 
-  # m716circle.bat's switch, in another letter case as Windows allows
-  log "/Circle"
-  A=$(scratch circle "$FIXTURE")
-  B=$(scratch circle-host "$FIXTURE")
-  if TITLE=$CIRCLE_TITLE start_dialog "$A" "$STEP_TIMEOUT" /Circle; then
-    import -window root "$WORK/circle.png"
-    keys Return
-    wait_exit "$A"
-  fi
-  "$HOST" run "$B" --mark circle >/dev/null || fail "m716-host run --mark circle failed"
-  same_file circle "$A/JWC_TEMP.TXT" "$B/JWC_TEMP.TXT"
-  if [ -f "$A/m716.dat" ]; then same_settings circle "$A/m716.dat" "$B/m716.dat"; else fail "circle: no m716.dat written"; fi
+  switch_run circle "$CIRCLE_TITLE" /Circle "$FIXTURE" --mark circle
   grep -q '^ci ' "$A/JWC_TEMP.TXT" || fail "circle: no circle drawn"
 
-  # m716curves.bat's switch, on a plan with circles and arcs
-  log "/curves"
-  A=$(scratch curves "$CURVES_FIXTURE")
-  B=$(scratch curves-host "$CURVES_FIXTURE")
+  switch_run curves "$CURVES_TITLE" /curves "$CURVES_FIXTURE" --curves
+  local C
   C=$(scratch curves-segments "$CURVES_FIXTURE")
-  if TITLE=$CURVES_TITLE start_dialog "$A" "$STEP_TIMEOUT" /curves; then
-    import -window root "$WORK/curves.png"
-    keys Return
-    wait_exit "$A"
-  fi
-  "$HOST" run "$B" --curves >/dev/null || fail "m716-host run --curves failed"
   "$HOST" run "$C" >/dev/null || fail "m716-host run (round plan) failed"
-  same_file curves "$A/JWC_TEMP.TXT" "$B/JWC_TEMP.TXT"
-  if [ -f "$A/m716.dat" ]; then same_settings curves "$A/m716.dat" "$B/m716.dat"; else fail "curves: no m716.dat written"; fi
   cmp -s "$A/JWC_TEMP.TXT" "$C/JWC_TEMP.TXT" && fail "curves: no more drawn than at the segments' crossings"
 
   log "a bad switch"
