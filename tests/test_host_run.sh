@@ -69,15 +69,10 @@ for choice in "crossings 1" "ends 7" "both 8"; do
   [ "$(grep -c 'stroke="#e00000"' "$work/f/picture.svg")" -eq $((4 * n)) ] || fail "--points $points: run's picture"
   host svg "$work/f" --out "$work/f/plan.svg"
   [ "$(grep -c '<path' "$work/f/plan.svg")" -eq $((4 * n)) ] || fail "--points $points: svg of the result"
-done
 
-# Round marks on the same points: one "ci" line a point, in the same order,
-# centred where the rectangles are (100 x 1 at the fixture's scale:
-# ellipses of flatness 0.01); the rest of the file as for the rectangles.
-for choice in "crossings 1" "ends 7" "both 8"; do
-  read -r points n <<<"$choice"
-  fresh
-  host run "$work/f" "${entries[@]}" --points "$points"
+  # Round marks on the same points: one "ci" line a point, in the same
+  # order, centred where the rectangles are (100 x 1 at the fixture's scale:
+  # ellipses of flatness 0.01); the rest of the file as for the rectangles.
   cp "$work/f/JWC_TEMP.TXT" "$work/rectangles.TXT"
   fresh
   host run "$work/f" "${entries[@]}" --points "$points" --mark circle --svg "$work/f/picture.svg"
@@ -92,12 +87,9 @@ for choice in "crossings 1" "ends 7" "both 8"; do
       $6 == 360 && $7 == 0.01 && $8 == 0 { print $2, $3 }') ||
     fail "--mark circle --points $points: not one ellipse at each rectangle's centre"
   [ "$(tail -n +6 "$work/f/JWC_TEMP.TXT" | wc -l)" -eq "$n" ] || fail "--mark circle --points $points: not $n marks"
-  case $points in
-    crossings) summary="1 circle at 1 point (3 crossings of 4 segments)" ;;
-    ends) summary="7 circles at 7 points (8 end points of 4 segments)" ;;
-    both) summary="8 circles at 8 points (3 crossings and 8 end points of 4 segments)" ;;
-  esac
-  [ "$(cat "$work/out")" = "$summary" ] || fail "--mark circle --points $points: summary '$(cat "$work/out")'"
+  # "1 circle at 1 point (3 crossings of 4 segments)" and so on.
+  [ "$(cat "$work/out")" = "${summary/rectangle/circle}" ] ||
+    fail "--mark circle --points $points: summary '$(cat "$work/out")'"
   [ "$(grep -c 'stroke="#e00000"' "$work/f/picture.svg")" -eq "$n" ] ||
     fail "--mark circle --points $points: run's picture"
 done

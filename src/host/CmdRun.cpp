@@ -54,14 +54,6 @@ std::string Counted(int32_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-// "a", "a and b", "a, b and c".
-std::string Listed(const std::vector<std::string>& items) {
-    std::string s;
-    for (size_t k = 0; k < items.size(); ++k)
-        s += (k == 0 ? "" : k + 1 == items.size() ? " and " : ", ") + items[k];
-    return s;
-}
-
 // "8 rectangles at 8 points (19 crossings of 10 segments)": the rectangles
 // drawn, one a distinct point; then what the points were found among, every
 // crossing (a point where three segments meet is found three times) or end
@@ -75,7 +67,7 @@ std::string Summary(const TJobCounts& c, TPoints points, TMark mark, bool curves
     const bool round = mark == TMark::Circle;
     return Counted(c.rectangles, round ? "circle" : "rectangle", round ? "circles" : "rectangles") + " at " +
            Counted(c.rectangles, "point", "points") +
-           " (" + Listed(found) + " of " + Listed(of) + ")\n";
+           " (" + Listed(found, "and") + " of " + Listed(of, "and") + ")\n";
 }
 
 // The words of --points and --mark; m716.exe's switches are the model's.
@@ -114,7 +106,8 @@ int CmdRun(const TArgs& a) {
     if (!mark) return UsageError(ValueRefused(kMarkOption, markWord));
     const std::u16string exchange = TempFileIn(a.folder);
     ConsoleView view;
-    TForm1 form(ExePathIn(a.folder), view, TLaunch{*points, *mark, a.Has("--curves")});
+    const bool curves = a.Has("--curves");
+    TForm1 form(ExePathIn(a.folder), view, TLaunch{*points, *mark, curves});
     form.FormShow();
     // Without the host's file there is nothing to run on: nothing is written.
     if (form.TempFileReadError) return CannotRead(exchange, form.TempFileReadError);
@@ -154,7 +147,8 @@ int CmdRun(const TArgs& a) {
     if (form.TempFileError) return CannotWrite(exchange, form.TempFileError);
     if (form.DatFileError) WarnCannotWrite(form.DatFile, form.DatFileError);
     // Standard output may carry the picture; the summary then goes aside.
-    if (!a.Has("--quiet")) std::fputs(Summary(form.JobCounts, *points, *mark, a.Has("--curves")).c_str(), svg == "-" ? stderr : stdout);
+    if (!a.Has("--quiet"))
+        std::fputs(Summary(form.JobCounts, *points, *mark, curves).c_str(), svg == "-" ? stderr : stdout);
 
     if (svg) {
         // What was written is read back a piece at a time, and the picture

@@ -63,16 +63,20 @@ std::string CheckFolder(const std::string& folder) {
 
 }  // namespace
 
+std::string Listed(const std::vector<std::string>& items, std::string_view last) {
+    std::string s;
+    for (size_t k = 0; k < items.size(); ++k)
+        s += (k == 0 ? "" : k + 1 == items.size() ? " " + std::string(last) + " " : ", ") + items[k];
+    return s;
+}
+
 std::string ValueKind(const TOption& opt) {
     if (opt.value == "INDEX") return "an index from " + std::to_string(opt.lo) + " to " + std::to_string(opt.hi);
     if (opt.value == "N") return "an integer";
     if (opt.value == "FILE") return "a file name";
     const auto words = Choices(opt.value);
     if (words.empty()) return "a value";
-    std::string list;
-    for (size_t k = 0; k < words.size(); ++k)
-        list += (k == 0 ? "" : k + 1 == words.size() ? " or " : ", ") + std::string(words[k]);
-    return list;
+    return Listed(std::vector<std::string>(words.begin(), words.end()), "or");
 }
 
 std::string ValueRefused(const TOption& opt, const std::string& v) {

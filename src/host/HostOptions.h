@@ -47,6 +47,10 @@ struct TArgs {
 // a second one, a FOLDER that is missing or no folder), empty when good.
 std::string ParseArgs(const TCommand& cmd, const std::vector<std::string>& args, TArgs& out);
 
+// The items joined as a sentence lists them: "a", "a and b", "a, b and c"
+// (`last` is the word before the last item: "and", "or").
+std::string Listed(const std::vector<std::string>& items, std::string_view last);
+
 // What the option's value is, in words: "an index from 0 to 9", "an
 // integer", "crossings, ends or both", "a file name", "a value".
 std::string ValueKind(const TOption& opt);
