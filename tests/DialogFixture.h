@@ -19,6 +19,9 @@ public:
     std::vector<int> focused;
     int32_t left = -1, top = -1;
     bool closed = false;
+    std::vector<std::u16string> clipboard;  // every text put there
+    bool clipboardBusy = false;             // the clipboard cannot be had
+
 
     void RepaintStatus(const std::u16string& text) override { statuses.push_back(text); }
     void ShowMessage(const std::u16string& text) override { messages.push_back(text); }
@@ -26,6 +29,11 @@ public:
     void MoveWindow(int32_t l, int32_t t) override { left = l, top = t; }
     void GetWindowPos(int32_t& l, int32_t& t) override { l = left, t = top; }
     void CloseForm() override { closed = true; }
+    bool CopyToClipboard(const std::u16string& text) override {
+        if (clipboardBusy) return false;
+        clipboard.push_back(text);
+        return true;
+    }
 };
 
 class ScratchFolder {

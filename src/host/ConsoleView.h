@@ -14,6 +14,8 @@ public:
     void MoveWindow(int32_t left, int32_t top) override;
     void GetWindowPos(int32_t& left, int32_t& top) override;
     void CloseForm() override;
+    // No clipboard here: the table goes to a file (run --table) instead.
+    bool CopyToClipboard(const std::u16string&) override { return true; }
 
     bool Closed() const { return closed_; }
     // The edit field the dialog sent the focus to last (0 none).

@@ -20,16 +20,6 @@ std::optional<int32_t> TArgs::Int(std::string_view name) const {
     return StrToI(FromUtf8(*text));
 }
 
-bool IsIntegerText(const std::u16string& s) {
-    if (StrToI(s) != 0) return true;
-    // A text that reads 0 is a valid zero exactly when the same text with
-    // its last 0 turned into 1 reads non-zero ("-0", "$00", "0x0").
-    if (s.empty() || s.back() != u'0') return false;
-    std::u16string one = s;
-    one.back() = u'1';
-    return StrToI(one) != 0;
-}
-
 namespace {
 
 // The words of a choice ("crossings|ends|both"); none for any other value.

@@ -61,7 +61,3 @@ std::string ValueRefused(const TOption& opt, const std::string& value);
 
 // "m716-host NAME SYNOPSIS", the summary and one entry per option.
 std::string CommandUsage(const TCommand& cmd);
-
-// Whether StrToI accepts `s` as an integer (it reads bad syntax as 0, so
-// "0" and "x" are otherwise indistinguishable).
-bool IsIntegerText(const std::u16string& s);

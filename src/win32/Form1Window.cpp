@@ -7,6 +7,7 @@
 #include "WinText.h"
 
 #include <commctrl.h>
+#include <cstring>
 #include <imm.h>
 
 using namespace form_layout;
@@ -278,6 +279,22 @@ void Form1Window::CloseForm() {
     form_->FormClose();
     if (form_->TempFileError) ShowMessage(form_->TempFileErrorText());
     DestroyWindow(hwnd_);
+}
+
+bool Form1Window::CopyToClipboard(const std::u16string& text) {
+    const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (memory == nullptr) return false;
+    if (void* p = GlobalLock(memory)) {
+        const std::wstring wide = ToWide(text);
+        std::memcpy(p, wide.c_str(), bytes);
+        GlobalUnlock(memory);
+    }
+    // The clipboard owns the memory once SetClipboardData has taken it.
+    const bool copied = OpenClipboard(hwnd_) && EmptyClipboard() && SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    CloseClipboard();
+    if (!copied) GlobalFree(memory);
+    return copied;
 }
 
 // ---- messages ------------------------------------------------------------------------

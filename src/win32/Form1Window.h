@@ -27,6 +27,7 @@ public:
     void MoveWindow(int32_t left, int32_t top) override;
     void GetWindowPos(int32_t& left, int32_t& top) override;
     void CloseForm() override;
+    bool CopyToClipboard(const std::u16string& text) override;
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);

@@ -34,6 +34,15 @@ double StrToF(std::string_view s);
 // positional for -3 <= E <= 15, else scientific ("1.5E-7", "1E15").
 std::u16string FToStr(double v);
 
+// `decimals` digits after the point, rounded to the nearest (the exact
+// binary value decides), never in scientific form; no "-" for a value that
+// rounds to zero. FToFixed(-1234.5678, 3) == u"-1234.568".
+std::u16string FToFixed(double v, int decimals);
+
+// Whether StrToI reads `s` as an integer, not as bad syntax: StrToI gives 0
+// for both, so "0" and "x" are otherwise alike.
+bool IsIntegerText(const std::u16string& s);
+
 // FToStr appended to `out` without a string of its own: a million segments
 // are four million numbers.
 inline constexpr size_t kFToStrMax = 24;  // "-0.000123456789012345", "-1.23456789012345E-308"

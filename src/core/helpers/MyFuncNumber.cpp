@@ -422,3 +422,23 @@ std::u16string FToStr(double v) {
     AppendFToStr(s, v);
     return s;
 }
+
+std::u16string FToFixed(double v, int decimals) {
+    if (!std::isfinite(v)) return FToStr(v);
+    // 309 integer digits at most, the sign, the point and the decimals.
+    std::string buf(320 + static_cast<size_t>(std::max(decimals, 0)), '\0');
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed, decimals);
+    buf.resize(static_cast<size_t>(r.ptr - buf.data()));
+    if (buf[0] == '-' && buf.find_first_not_of("-0.") == std::string::npos) buf.erase(0, 1);
+    return std::u16string(buf.begin(), buf.end());
+}
+
+bool IsIntegerText(const std::u16string& s) {
+    if (StrToI(s) != 0) return true;
+    // A text that reads 0 is a valid zero exactly when the same text with
+    // its last 0 turned into 1 reads non-zero ("-0", "$00", "0x0").
+    if (s.empty() || s.back() != u'0') return false;
+    std::u16string one = s;
+    one.back() = u'1';
+    return StrToI(one) != 0;
+}

@@ -1,17 +1,31 @@
 #include "tool/RectangleJob.h"
 
+#include <algorithm>
+
 #include "crossings/CrossingSearch.h"
-#include "crossings/CurveSearch.h"
 #include "crossings/PointIndex.h"
-#include "geometry/MyFuncGeometry.h"
 #include "helpers/LargeBlock.h"
-#include "tool/RepaintThrottle.h"
+
+namespace {
+// The scale of the current layer group: real size = drawing size * scale.
+double CurrentScale(const TJGdata& store) {
+    const int32_t g = store.CurLGrp;
+    return (g >= 0 && g < static_cast<int32_t>(store.LGrpScale.size())) ? store.LGrpScale[g] : 1.0;
+}
+}  // namespace
 
 double JobSize(const TJGdata& store, double size, int32_t unit) {
-    const int32_t g = store.CurLGrp;
-    const double s = (g >= 0 && g < static_cast<int32_t>(store.LGrpScale.size())) ? store.LGrpScale[g] : 1.0;
+    const double s = CurrentScale(store);
     if (store.Zusun) return unit == 1 ? size / s : size;
     return unit == 0 ? size * s : size;
+}
+
+double RealSizeFactor(const TJGdata& store) {
+    return store.Zusun ? CurrentScale(store) : 1.0;
+}
+
+TMarkForm MarkFormOf(const TJGdata& store, const TRectangleJob& job) {
+    return {JobSize(store, job.sx, job.un1), JobSize(store, job.sy, job.un2), job.an, job.kt, job.mark};
 }
 
 int32_t CurvesTakingPart(const TJGdata& store) {
@@ -20,25 +34,19 @@ int32_t CurvesTakingPart(const TJGdata& store) {
 
 namespace {
 
-// The drawn points and the commands of one rectangle each.
-class TRectangles {
+// The list of drawn points: a point is taken once, whatever finds it again.
+class TDrawnPoints {
 public:
-    TRectangles(TJGdata& store, const TRectangleJob& job, std::vector<T1pField>& pnt, int32_t& pnn)
-        : store_(store), job_(job), w_(JobSize(store, job.sx, job.un1)), h_(JobSize(store, job.sy, job.un2)),
-          pnt_(pnt), pnn_(pnn) {
-        Clear();
-    }
+    TDrawnPoints(std::vector<T1pField>& pnt, int32_t& pnn) : pnt_(pnt), pnn_(pnn) { Clear(); }
 
-    void Put(double x, double y) {
-        if (index_.Contains(pnt_, x, y)) return;
+    // Whether (x, y) is new; a new point is listed.
+    bool Take(double x, double y) {
+        if (index_.Contains(pnt_, x, y)) return false;
         ++pnn_;
         if (pnn_ % 100 == 1) ResizeAdvised(pnt_, static_cast<size_t>(pnn_) + 99);
         pnt_[pnn_ - 1] = T1pField{x, y, 0};
         index_.Add(pnt_, pnn_ - 1);
-        ++count_;
-
-        if (job_.mark == TMark::Circle) PutCircle(x, y);
-        else PutRectangle(x, y);
+        return true;
     }
 
     void Clear() {
@@ -47,43 +55,36 @@ public:
         index_.Clear();
     }
 
-    int32_t Count() const { return count_; }
-
 private:
-    void PutRectangle(double x, double y) {
-        double x0, y0, x2, y2, x8, y8, x6, y6;
-        RefCorner(job_.kt, 0, x, y, w_, h_, job_.an, x0, y0);
-        RefCorner(job_.kt, 2, x, y, w_, h_, job_.an, x2, y2);
-        RefCorner(job_.kt, 8, x, y, w_, h_, job_.an, x8, y8);
-        RefCorner(job_.kt, 6, x, y, w_, h_, job_.an, x6, y6);
-        store_.S_Line(x0, y0, x2, y2);
-        store_.S_Line(x2, y2, x8, y8);
-        store_.S_Line(x8, y8, x6, y6);
-        store_.S_Line(x6, y6, x0, y0);
-    }
-
-    // The centre is the rectangle's position 4, placed as its corners are
-    // (the mean of the corners differs in the last digits).
-    void PutCircle(double x, double y) {
-        double cx, cy;
-        RefCorner(job_.kt, 4, x, y, w_, h_, job_.an, cx, cy);
-        if (w_ == h_) store_.S_Circle(cx, cy, w_ / 2);
-        else store_.S_Arc(cx, cy, w_ / 2, 0, 360, h_ / w_, job_.an);
-    }
-
-    TJGdata& store_;
-    const TRectangleJob& job_;
-    const double w_, h_;  // in the unit of the coordinates
     std::vector<T1pField>& pnt_;
     int32_t& pnn_;
     TPointIndex index_;  // beside pnt: finds a drawn point without scanning the list
-    int32_t count_ = 0;
 };
+
+// Numbered marks: every point first, then the marks in reading order, each
+// followed by its label.
+void PutNumbered(TJGdata& store, const TRectangleJob& job, const TMarkForm& form, const std::vector<T1pField>& pnt,
+                 int32_t from, int32_t n, std::vector<TTableRow>* table) {
+    const double band = std::max(form.h / 2, 1e-10);
+    const std::vector<int32_t> order = ReadingOrder(pnt.data() + from, n, band, job.order);
+    const double real = RealSizeFactor(store);
+    if (table) table->reserve(table->size() + order.size());
+    int32_t no = job.firstNo;
+    for (const int32_t k : order) {
+        const T1pField& p = pnt[static_cast<size_t>(from + k)];
+        PutMark(store, form, p.x, p.y);
+        double lx, ly;
+        LabelCorner(form, p.x, p.y, lx, ly);
+        store.S_Text(0, lx, ly, 1, 0, LabelText(job.prefix, no));
+        if (table) table->push_back({no, p.x * real, p.y * real});
+        ++no;
+    }
+}
 
 }  // namespace
 
 TJobCounts BufferRectangles(TJGdata& store, const TRectangleJob& job, std::vector<T1pField>& pnt, int32_t& pnn,
-                         const std::function<void(const std::u16string&)>& status) {
+                         const std::function<void(const std::u16string&)>& status, std::vector<TTableRow>* table) {
     if (store.Zusun) store.SendMem(u"bz");
     // The new lines go to the host's writing layer.
     store.S_LGrp(store.CurLGrp);
@@ -91,43 +92,36 @@ TJobCounts BufferRectangles(TJGdata& store, const TRectangleJob& job, std::vecto
     store.S_Col(job.col, 1);
     store.S_Ltp(job.ltp, 1);
     store.S_Wid(job.wid);
+    // The labels take the host's current text kind (a kind outside 0..10
+    // stands for it).
+    if (job.number) store.S_Mjs(-1, 0, 0, 0, 0, 0);
 
-    TRectangles rects(store, job, pnt, pnn);
+    const TMarkForm form = MarkFormOf(store, job);
+    TDrawnPoints drawn(pnt, pnn);
     status(u"線分データ参照中です");
-    // One text per segment, but no more repaints than the screen shows; the
-    // last one always.
-    const int32_t n = store.EntLineN;
-    const std::u16string total = IToStr(n);
-    TRepaintThrottle throttle;
-    TJobCounts counts;
-    for (int32_t i = 0; i < n; ++i) counts.segments += TakesPart(store.EntLine[static_cast<size_t>(i)]) ? 1 : 0;
     const TJobFigures figures = JobFiguresOf(store);
+    TJobCounts counts;
+    for (int32_t i = 0; i < figures.lineN; ++i) counts.segments += TakesPart(figures.lines[i]) ? 1 : 0;
     if (job.curves) counts.curves = CurvesTakingPart(store);
-    auto crossing = [&](double px, double py) {
-        ++counts.crossings;
-        rects.Put(px, py);
+    auto put = [&](double px, double py) {
+        if (!drawn.Take(px, py)) return;
+        ++counts.rectangles;
+        if (!job.number) PutMark(store, form, px, py);
     };
-    auto end = [&](double px, double py) {
-        ++counts.ends;
-        rects.Put(px, py);
-    };
-    if (job.points != TPoints::Ends) {
-        SearchCrossings(
-            store.EntLine.data(), n,
-            [&](int32_t i) {
-                if (i + 2 == n || throttle.Due())
-                    status(u"線分データ交点計算中(" + IToStr(i + 1) + u"／" + total + u")");
-            },
-            crossing);
-        if (job.curves) SearchCurveCrossings(figures, crossing);
+    SearchJobPoints(
+        figures, job.points, job.curves, status,
+        [&](double px, double py) {
+            ++counts.crossings;
+            put(px, py);
+        },
+        [&](double px, double py) {
+            ++counts.ends;
+            put(px, py);
+        });
+    if (job.number) {
+        counts.firstNo = job.firstNo;
+        PutNumbered(store, job, form, pnt, 0, pnn, table);
     }
-    // Through the same list of drawn points: an end point on a crossing
-    // already drawn gets no second rectangle.
-    if (job.points != TPoints::Crossings) {
-        SearchEndPoints(store.EntLine.data(), n, end);
-        if (job.curves) SearchArcEnds(figures, end);
-    }
-    rects.Clear();
-    counts.rectangles = rects.Count();
+    drawn.Clear();
     return counts;
 }

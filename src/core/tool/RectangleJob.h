@@ -1,7 +1,9 @@
-// The rectangle job as a module of its own: from the stored segments and the
-// confirmed entries to the buffered commands of one rectangle at every
-// distinct crossing, end point, or both. It knows no form; the label texts
-// go to a callback.
+// The rectangle job as a module of its own: from the stored figures and the
+// confirmed entries to the buffered commands of one mark at every distinct
+// crossing, end point, or both, numbered when asked. It knows no form; the
+// label texts go to a callback. Where the points come from (JobPoints),
+// what is drawn at them (MarkForm) and how they are numbered (Numbering)
+// are files of their own.
 #pragma once
 
 #include <cstdint>
@@ -11,19 +13,10 @@
 
 #include "exchange/JwwGaibu.h"
 #include "helpers/MyFunc.h"
-
-// Which points get a rectangle; the launcher chooses, not the dialog.
-enum class TPoints : int32_t {
-    Crossings,  // where two segments cross
-    Ends,       // the start and end point of every segment
-    Both,       // the crossings first, then the end points not drawn yet
-};
-
-// What is drawn at each point; the launcher chooses this too.
-enum class TMark : int32_t {
-    Rectangle,  // four segments
-    Circle,     // the ellipse inscribed in that rectangle, a circle when square
-};
+#include "tool/CoordinateTable.h"
+#include "tool/JobPoints.h"
+#include "tool/MarkForm.h"
+#include "tool/Numbering.h"
 
 // The confirmed entries, as the dialog keeps them, and the points.
 struct TRectangleJob {
@@ -39,6 +32,11 @@ struct TRectangleJob {
     TPoints points = TPoints::Crossings;
     TMark mark = TMark::Rectangle;
     bool curves = false;  // circles and arcs take part beside the segments
+    // Numbered marks: a label prefix + number beside each, in reading order.
+    bool number = false;
+    std::u16string prefix;  // as CleanPrefix leaves it
+    int32_t firstNo = 1;
+    TNumberOrder order = TNumberOrder::FromTop;
 };
 
 // What a job drew, and on what.
@@ -48,6 +46,7 @@ struct TJobCounts {
     int32_t ends = 0;        // end points looked at (two a segment or arc that takes part)
     int32_t segments = 0;    // segments that took part
     int32_t curves = 0;      // circles and arcs that took part (with `curves` only)
+    int32_t firstNo = 0;     // with numbering: the first number given (the last is firstNo + rectangles - 1)
 };
 
 // A width or height in the unit of the store's coordinates: the scale of the
@@ -56,22 +55,31 @@ struct TJobCounts {
 // ("bz").
 double JobSize(const TJGdata& store, double size, int32_t unit);
 
+// The factor from the store's coordinates to real-size millimetres: the
+// current group's scale with "bz", else 1.
+double RealSizeFactor(const TJGdata& store);
+
+// The mark the job's entries draw, in the unit of the store's coordinates.
+TMarkForm MarkFormOf(const TJGdata& store, const TRectangleJob& job);
+
 // The circles and arcs of `store` that take part when curves do (the
 // degenerate ones do not).
 int32_t CurvesTakingPart(const TJGdata& store);
 
 // Buffers into `store`'s output the drawing state for the new lines and the
-// commands of every mark (`job.mark`: four segments for a rectangle; for a
-// circle the circle, or the whole ellipse when width and height differ,
-// inscribed in that rectangle): at the crossings in the order of the pairs,
-// then at the end points in the order of the store (as `job.points` says),
-// a point drawn once however many pairs or ends meet there. Segments with
-// attribute bit 4 take no part. With `job.curves`, circles and arcs take
-// part as well (SearchCurveCrossings and SearchArcEnds): their crossings
-// follow those of the segments, the ends of arcs those of the segments.
+// commands of every mark (MarkForm) at the points of SearchJobPoints, a
+// point drawn once however many pairs or ends meet there. Segments with
+// attribute bit 4 take no part. Without numbering the marks go out as
+// their points are found. With `job.number` every point is found first,
+// numbered in reading order (rows within half the mark's height, at least
+// the point tolerance) from `job.firstNo`, and drawn in number order, each
+// mark followed by its label in the host's current text kind, based on the
+// mark box's top right corner; `table` (when given) gets a row a mark, in
+// real-size millimetres.
 // `pnt` and `pnn` keep the drawn points while the job runs (growing by 100
 // entries) and are empty again at its end. Every text of the status label
 // goes to `status`, at most as often as a screen shows it, the first and
-// the last always; the end points, one quick pass, add no text of their own.
+// the last always.
 TJobCounts BufferRectangles(TJGdata& store, const TRectangleJob& job, std::vector<T1pField>& pnt, int32_t& pnn,
-                         const std::function<void(const std::u16string&)>& status);
+                         const std::function<void(const std::u16string&)>& status,
+                         std::vector<TTableRow>* table = nullptr);

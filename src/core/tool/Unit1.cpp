@@ -20,7 +20,8 @@ std::u16string AppTitle(const TLaunch& launch) {
     if (launch.points == TPoints::Both) points = u"交点・端点";
     const char16_t* figures = launch.curves ? u"線分・円弧" : u"線分";
     const char16_t* mark = launch.mark == TMark::Circle ? u"円" : u"矩形";
-    return std::u16string(u"m716－") + figures + points + u"に" + mark + u"を作図";
+    const char16_t* numbered = launch.number ? u"番号付き" : u"";
+    return std::u16string(u"m716－") + figures + points + u"に" + numbered + mark + u"を作図";
 }
 
 namespace {
@@ -37,8 +38,9 @@ constexpr TSwitch kSwitches[] = {
     {u"/both", 0, [](TLaunch& l) { l.points = TPoints::Both; }},
     {u"/circle", 1, [](TLaunch& l) { l.mark = TMark::Circle; }},
     {u"/curves", 2, [](TLaunch& l) { l.curves = true; }},
+    {u"/number", 3, [](TLaunch& l) { l.number = true; }},
 };
-constexpr int kSwitchGroups = 3;
+constexpr int kSwitchGroups = 4;
 
 // Windows switches ignore the case of their letters.
 std::u16string AsciiLower(std::u16string s) {
@@ -71,8 +73,9 @@ std::u16string BadSwitchText(const std::vector<std::u16string>& args) {
            u"/ends　　線分端点に矩形を作図\n" +
            u"/both　　線分交点・端点に矩形を作図\n" +
            u"/circle　矩形の代わりに円を作図\n" +
-           u"/curves　円・円弧も対象にする（線分・円弧交点）\n\n" +
-           u"/circle と /curves は /ends、/both と併用できます。";
+           u"/curves　円・円弧も対象にする（線分・円弧交点）\n" +
+           u"/number　番号を付け、座標表をクリップボードへ\n\n" +
+           u"/circle、/curves、/number は /ends、/both と併用できます。";
 }
 
 namespace {
@@ -108,6 +111,8 @@ TForm1::TForm1(std::u16string exePath, TForm1View& view, TLaunch launch)
     ComboBox4.ItemIndex = 0;
     ComboBox5.Items = RefEntries();
     ComboBox5.ItemIndex = 0;
+    ComboBox6.Items = OrderEntries();
+    ComboBox6.ItemIndex = 0;
     LabelM = u"LabelM";
 }
 
@@ -146,6 +151,11 @@ void TForm1::FormShow() {
     ComboBox3.Select(un1 == 1 ? 1 : 0);
     ComboBox4.Select(un2 == 1 ? 1 : 0);
     ComboBox5.Select(kt >= 0 && kt <= 8 ? kt : 0);
+    if (Launch.number) {
+        Edit5 = prefix;
+        Edit6 = IToStr(firstNo);
+        ComboBox6.Select(order == 1 ? 1 : 0);
+    }
 
     std::u16string shown = u"線分：" + IToStr(JG->EntLineN);
     if (Launch.curves) shown += u"　円弧：" + IToStr(CurvesTakingPart(*JG));
@@ -169,6 +179,11 @@ void TForm1::Button1Click() {
         view_.FocusEdit(3);
         return;
     }
+    if (!AcceptNumbering()) {
+        view_.ShowMessage(u"開始番号の値を入力して下さい（0～999999の整数）");
+        view_.FocusEdit(6);
+        return;
+    }
     an = StrToF(Edit4);
     un1 = ComboBox3.ItemIndex;
     un2 = ComboBox4.ItemIndex;
@@ -182,6 +197,18 @@ bool TForm1::AcceptSize(double& size, const std::u16string& text, int32_t unit) 
     return size >= 1e-10 && std::isfinite(JG ? JobSize(*JG, size, unit) : size);
 }
 
+// The numbering entries, only when the launcher asks for numbers; others
+// leave the stored ones alone.
+bool TForm1::AcceptNumbering() {
+    if (!Launch.number) return true;
+    const int32_t no = StrToI(Edit6);
+    if (!IsIntegerText(Edit6) || no < 0 || no > kFirstNoMax) return false;
+    firstNo = no;
+    prefix = CleanPrefix(Edit5);
+    order = ComboBox6.ItemIndex == 1 ? 1 : 0;
+    return true;
+}
+
 void TForm1::Button2Click() {
     OKflag = false;
     view_.CloseForm();
@@ -192,8 +219,13 @@ void TForm1::Button2Click() {
 void TForm1::RunGaibuProc() {
     // Copies: the settings keep the sizes as the user typed them, in the
     // units the user chose.
-    const TRectangleJob job{col, ltp, wid, sx, sy, un1, un2, an, kt, Launch.points, Launch.mark, Launch.curves};
-    JobCounts = BufferRectangles(*JG, job, pnt, pnn, [this](const std::u16string& text) { SetStatus(text); });
+    const TRectangleJob job{col,          ltp,           wid,    sx,      sy,
+                            un1,          un2,           an,     kt,      Launch.points,
+                            Launch.mark,  Launch.curves, Launch.number, prefix, firstNo,
+                            order == 1 ? TNumberOrder::FromBottom : TNumberOrder::FromTop};
+    JobTable.clear();
+    JobCounts = BufferRectangles(
+        *JG, job, pnt, pnn, [this](const std::u16string& text) { SetStatus(text); }, &JobTable);
     SetStatus(u"ファイル生成中です");
     TempFileError.clear();
     if (!JG->SaveTempFile(ExeFolder + u"JWC_TEMP.TXT", &TempFileError) && !TempFileError)
@@ -207,6 +239,11 @@ void TForm1::FormClose() {
         if (!TempFileError) {
             view_.GetWindowPos(Fmx, Fmy);
             SaveDatFile();
+            // The drawing stands whatever becomes of the table.
+            if (Launch.number) {
+                TableCopied = view_.CopyToClipboard(TableText(prefix, JobTable));
+                if (!TableCopied) view_.ShowMessage(u"座標表をクリップボードにコピーできませんでした。\n作図は完了しています。");
+            }
         }
     }
     JG.reset();

@@ -20,6 +20,7 @@ struct TLaunch {
     TPoints points = TPoints::Crossings;
     TMark mark = TMark::Rectangle;
     bool curves = false;  // circles and arcs take part beside the segments
+    bool number = false;  // a numbered label beside each mark, the table on the clipboard
     bool operator==(const TLaunch&) const = default;
 };
 
@@ -33,7 +34,7 @@ std::u16string AppTitle(const TLaunch& launch);
 // The choice from the arguments m716.exe was started with (its launcher
 // passes them), in any order and letter case: at most one of "/ends" and
 // "/both" (none for the crossings), at most one "/circle", at most one
-// "/curves". Anything else,
+// "/curves", at most one "/number". Anything else,
 // an unknown word or a switch repeated or contradicted, is nothing; the
 // tool then shows BadSwitchText and ends without writing.
 std::optional<TLaunch> LaunchFromSwitches(const std::vector<std::u16string>& args);
@@ -48,12 +49,15 @@ public:
     // A plain message box captioned with the application title, one OK button.
     virtual void ShowMessage(const std::u16string& text) = 0;
     // Edit fields are numbered as in the layout: 1 line width, 2 width,
-    // 3 height, 4 angle.
+    // 3 height, 4 angle; with numbering 5 prefix, 6 first number.
     virtual void FocusEdit(int edit) = 0;
     virtual void MoveWindow(int32_t left, int32_t top) = 0;
     virtual void GetWindowPos(int32_t& left, int32_t& top) = 0;
     // Closes the form; the front end then calls FormClose.
     virtual void CloseForm() = 0;
+    // Puts the text on the clipboard as Unicode text; false when the
+    // clipboard cannot be had.
+    virtual bool CopyToClipboard(const std::u16string& text) = 0;
 };
 
 // A drop-down list: its entries and its selection (-1 for none).
@@ -77,10 +81,13 @@ public:
     TComboModel ComboBox3;  // width unit
     TComboModel ComboBox4;  // height unit
     TComboModel ComboBox5;  // reference point, 10 entries
+    TComboModel ComboBox6;  // numbering order (with numbering only)
     std::u16string Edit1;   // line width
     std::u16string Edit2;   // width
     std::u16string Edit3;   // height
     std::u16string Edit4;   // angle
+    std::u16string Edit5;   // label prefix (with numbering only)
+    std::u16string Edit6;   // first number (with numbering only)
     std::u16string LabelM;  // status label
     // The caption, also that of every message box.
     std::u16string Title() const { return AppTitle(Launch); }
@@ -89,6 +96,7 @@ public:
     static const std::vector<std::u16string>& LtypeEntries();
     static const std::vector<std::u16string>& UnitEntries();
     static const std::vector<std::u16string>& RefEntries();
+    static const std::vector<std::u16string>& OrderEntries();
 
     // ---- the program's fields, in their declared order --------------------------
     std::u16string DatFile;
@@ -106,13 +114,21 @@ public:
     double an = 0.0;
     std::vector<T1pField> pnt;
     int32_t pnn = 0;
+    // The numbering, settings lines 12 to 14 (kept apart from the first
+    // eleven: a run without numbering leaves them as they were).
+    std::u16string prefix;  // CleanPrefix of what was typed
+    int32_t firstNo = 1;    // 0 .. kFirstNoMax
+    int32_t order = 0;      // position in OrderEntries
+    bool numberSaved = false;  // the settings file holds the numbering lines
+    std::vector<std::u16string> savedNumberLines;  // those lines as they stand
     std::unique_ptr<TJGdata> JG;
 
     std::u16string ExeFolder;  // with its trailing separator
     const TLaunch Launch;      // which points the job draws at, and what
 
-    // What the last job drew, and on what.
+    // What the last job drew, and on what; with numbering, its table.
     TJobCounts JobCounts;
+    std::vector<TTableRow> JobTable;
 
     // Why FormShow could not read the exchange file (the dialog then shows
     // no segments); empty when it was read.
@@ -124,6 +140,9 @@ public:
     std::error_code DatFileError;
     // The message that tells the user the exchange file was not written.
     std::u16string TempFileErrorText() const;
+    // Whether the coordinate table reached the clipboard after the last
+    // confirmed close (with numbering); when not, the user was told.
+    bool TableCopied = false;
 
     // ---- operations ---------------------------------------------------------------
     void FormShow();
@@ -135,6 +154,7 @@ public:
     void SaveDatFile();
 
 private:
+    bool AcceptNumbering();
     bool AcceptSize(double& size, const std::u16string& text, int32_t unit) const;
     void SetStatus(const std::u16string& text);
 

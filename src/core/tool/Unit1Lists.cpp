@@ -33,6 +33,11 @@ const std::vector<std::u16string>& TForm1::LtypeEntries() {
     return items;
 }
 
+const std::vector<std::u16string>& TForm1::OrderEntries() {
+    static const std::vector<std::u16string> items{u"左上から", u"左下から"};
+    return items;
+}
+
 const std::vector<std::u16string>& TForm1::UnitEntries() {
     static const std::vector<std::u16string> items{u"図寸mm", u"実寸mm"};
     return items;

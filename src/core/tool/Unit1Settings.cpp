@@ -1,4 +1,6 @@
-// The settings file beside the executable: eleven lines, one value each.
+// The settings file beside the executable: eleven lines, one value each,
+// and three more for the numbering once it has been used.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -19,6 +21,11 @@ void TForm1::OpenDatFile() {
     un1 = 0;
     un2 = 0;
     kt = 0;
+    prefix.clear();
+    firstNo = 1;
+    order = 0;
+    numberSaved = false;
+    savedNumberLines.clear();
 
     if (!FileExistsS(DatFile)) return;
     std::string bytes;
@@ -39,12 +46,21 @@ void TForm1::OpenDatFile() {
     if (n > 8) un1 = StrToI(lines[8]);
     if (n > 9) un2 = StrToI(lines[9]);
     if (n > 10) kt = StrToI(lines[10]);
+    numberSaved = n > 11;
+    for (size_t k = 11; k < n && k < 14; ++k) savedNumberLines.push_back(lines[k]);
+    if (n > 11) prefix = CleanPrefix(lines[11]);
+    if (n > 12) firstNo = std::clamp(StrToI(lines[12]), 0, kFirstNoMax);
+    if (n > 13) order = StrToI(lines[13]) == 1 ? 1 : 0;
 }
 
 void TForm1::SaveDatFile() {
-    const std::vector<std::u16string> lines{
+    std::vector<std::u16string> lines{
         IToStr(Fmx), IToStr(Fmy), IToStr(col), IToStr(ltp), IToStr(wid), FToStr(sx),
         FToStr(sy),  FToStr(an),  IToStr(un1), IToStr(un2), IToStr(kt)};
+    // A reader that stops at line 11 is unaffected by these; a file that
+    // never held them stays eleven lines long.
+    if (Launch.number) lines.insert(lines.end(), {prefix, IToStr(firstNo), IToStr(order)});
+    else lines.insert(lines.end(), savedNumberLines.begin(), savedNumberLines.end());
     // Settings that cannot be replaced are removed, not kept stale: the next
     // start then runs with the defaults.
     DatFileError.clear();

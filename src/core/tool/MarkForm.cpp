@@ -1,0 +1,48 @@
+#include "tool/MarkForm.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/MyFuncGeometry.h"
+
+namespace {
+constexpr double kDegree = 0.017453292519943295769236907684886;
+
+// The corners in the order of the sides: bottom left, bottom right, top
+// right, top left.
+void Corners(const TMarkForm& f, double x, double y, double (&cx)[4], double (&cy)[4]) {
+    constexpr int32_t kPositions[4] = {0, 2, 8, 6};
+    for (int k = 0; k < 4; ++k) RefCorner(f.kt, kPositions[k], x, y, f.w, f.h, f.an, cx[k], cy[k]);
+}
+}  // namespace
+
+void PutMark(TJGdata& store, const TMarkForm& f, double x, double y) {
+    if (f.mark == TMark::Circle) {
+        double cx, cy;
+        RefCorner(f.kt, 4, x, y, f.w, f.h, f.an, cx, cy);
+        if (f.w == f.h) store.S_Circle(cx, cy, f.w / 2);
+        else store.S_Arc(cx, cy, f.w / 2, 0, 360, f.h / f.w, f.an);
+        return;
+    }
+    double cx[4], cy[4];
+    Corners(f, x, y, cx, cy);
+    for (int k = 0; k < 4; ++k) store.S_Line(cx[k], cy[k], cx[(k + 1) % 4], cy[(k + 1) % 4]);
+}
+
+void LabelCorner(const TMarkForm& f, double x, double y, double& lx, double& ly) {
+    if (f.mark == TMark::Circle) {
+        double cx, cy;
+        RefCorner(f.kt, 4, x, y, f.w, f.h, f.an, cx, cy);
+        // The outline's reach along x and y: a = w/2 along the tilt, b = h/2
+        // across it.
+        const double a = f.w / 2, b = f.h / 2;
+        const double c = std::cos(f.an * kDegree), s = std::sin(f.an * kDegree);
+        lx = cx + std::hypot(a * c, b * s);
+        ly = cy + std::hypot(a * s, b * c);
+        return;
+    }
+    double cx[4], cy[4];
+    Corners(f, x, y, cx, cy);
+    lx = *std::max_element(cx, cx + 4);
+    ly = *std::max_element(cy, cy + 4);
+}
