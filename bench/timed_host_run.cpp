@@ -1,8 +1,9 @@
 // Whole runs of the rectangle job as `m716-host run` makes them, each in a
 // process of its own so that its peak memory is its own, side by side on one
 // exchange file: the literal job (every pair to LineCross, every new point
-// compared with all drawn ones; tests/ReferenceCrossings.h), the run, and
-// the run with its SVG picture (`run --svg`).
+// compared with all drawn ones; tests/ReferenceCrossings.h), the run, the
+// run with its SVG picture (`run --svg`) and the numbered run (`run
+// --number`: every point first, sorted into reading order, a label a mark).
 //   timed_host_run [300|1000|all] [runs] [literal runs]
 // Grids of m horizontal and m vertical segments, a 1 x 1 rectangle centred
 // on each of the m x m crossings. The literal job runs on the 300 grid only
@@ -54,11 +55,21 @@ void Confirm(TForm1& form) {
     form.Button1Click();
 }
 
-void FastRun(const fs::path& dir) {
+void LaunchedRun(const fs::path& dir, const TLaunch& launch) {
     QuietView view;
-    TForm1 form(FromUtf8((dir / "m716.exe").string()), view);
+    TForm1 form(FromUtf8((dir / "m716.exe").string()), view, launch);
     Confirm(form);
     form.FormClose();
+}
+
+void FastRun(const fs::path& dir) {
+    LaunchedRun(dir, TLaunch{});
+}
+
+void NumberedRun(const fs::path& dir) {
+    TLaunch launch;
+    launch.number = true;
+    LaunchedRun(dir, launch);
 }
 
 void LiteralRun(const fs::path& dir) {
@@ -137,7 +148,7 @@ void Grid(int m, int runs, int literalRuns) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string input = GridFile(m);
-    std::vector<Run> literal, fast, picture;
+    std::vector<Run> literal, fast, picture, numbered;
     uint64_t literalOut = 0, fastOut = 0;
     for (int r = 0; r < std::max(runs, literalRuns); ++r) {
         if (r < literalRuns) {
@@ -148,12 +159,13 @@ void Grid(int m, int runs, int literalRuns) {
             fast.push_back(InChild(dir, input, FastRun));
             fastOut = Digest(dir / "JWC_TEMP.TXT");
             picture.push_back(InChild(dir, input, RunWithPicture));
+            numbered.push_back(InChild(dir, input, NumberedRun));
         }
     }
     std::printf("(%d x %d grid) %ju bytes written, picture %ju bytes; medians of %d (literal %d)\n", m, m,
                 static_cast<uintmax_t>(fs::file_size(dir / "JWC_TEMP.TXT")),
                 static_cast<uintmax_t>(fs::file_size(dir / "picture.svg")), runs, literalRuns);
-    const Run f = Median(fast), p = Median(picture);
+    const Run f = Median(fast), p = Median(picture), n = Median(numbered);
     if (!literal.empty()) {
         const Run l = Median(literal);
         Print("literal job, whole run", l);
@@ -164,6 +176,9 @@ void Grid(int m, int runs, int literalRuns) {
     Print("run --svg", p);
     std::printf("  %-26s %8.2fx wall %8.2fx cpu %+8.1f MB peak\n", "run --svg / run", p.wall / f.wall, p.cpu / f.cpu,
                 p.peakMb - f.peakMb);
+    Print("run --number", n);
+    std::printf("  %-26s %8.2fx wall %8.2fx cpu %+8.1f MB peak\n", "run --number / run", n.wall / f.wall,
+                n.cpu / f.cpu, n.peakMb - f.peakMb);
     fs::remove_all(dir);
 }
 

@@ -1,20 +1,47 @@
 #include "tool/CoordinateTable.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
 #include "helpers/MyFunc.h"
 #include "text/TextCodec.h"
 #include "tool/Numbering.h"
 
 namespace {
+// The longest number a row holds: FToFixed(v, 3) of a finite double (309
+// integer digits, the sign, the point, three decimals).
+constexpr size_t kNumberMax = 314;
+
+// v with three decimals appended to `out`, as FToFixed writes it, without a
+// string of its own: a million rows are two million numbers.
+void AppendFixed3(std::u16string& out, double v) {
+    if (!std::isfinite(v)) {
+        out += FToFixed(v, 3);
+        return;
+    }
+    char buf[kNumberMax + 8];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 3);
+    char* from = buf;
+    // No "-" for a value that rounds to zero.
+    if (buf[0] == '-' && std::all_of(buf + 1, r.ptr, [](char c) { return c == '0' || c == '.'; })) ++from;
+    out.append(from, r.ptr);
+}
+
 std::u16string Joined(const std::u16string& prefix, const std::vector<TTableRow>& rows, char16_t sep,
                       std::u16string (*field)(const std::u16string&)) {
     std::u16string out = std::u16string(u"番号") + sep + u'X' + sep + u'Y' + u"\r\n";
-    for (const TTableRow& r : rows)
-        out += field(LabelText(prefix, r.no)) + sep + FToFixed(r.x, 3) + sep + FToFixed(r.y, 3) + u"\r\n";
+    // Room for the usual rows at once; pages never written cost nothing.
+    out.reserve(out.size() + rows.size() * (2 * prefix.size() + 48));
+    for (const TTableRow& r : rows) {
+        out += field(LabelText(prefix, r.no));
+        out += sep;
+        AppendFixed3(out, r.x);
+        out += sep;
+        AppendFixed3(out, r.y);
+        out += u"\r\n";
+    }
     return out;
-}
-
-std::u16string AsItIs(const std::u16string& s) {
-    return s;
 }
 
 std::u16string CsvField(const std::u16string& s) {
@@ -26,7 +53,7 @@ std::u16string CsvField(const std::u16string& s) {
 }  // namespace
 
 std::u16string TableText(const std::u16string& prefix, const std::vector<TTableRow>& rows) {
-    return Joined(prefix, rows, u'\t', AsItIs);
+    return Joined(prefix, rows, u'\t', [](const std::u16string& s) { return s; });
 }
 
 std::string TableCsv(const std::u16string& prefix, const std::vector<TTableRow>& rows) {

@@ -32,3 +32,6 @@ void PutMark(TJGdata& store, const TMarkForm& form, double x, double y);
 // the four corners for a rectangle, of the outline for an ellipse. A label
 // based there never covers its mark.
 void LabelCorner(const TMarkForm& form, double x, double y, double& lx, double& ly);
+
+// PutMark and LabelCorner in one, placing the mark once.
+void PutMarkForLabel(TJGdata& store, const TMarkForm& form, double x, double y, double& lx, double& ly);

@@ -72,9 +72,8 @@ void PutNumbered(TJGdata& store, const TRectangleJob& job, const TMarkForm& form
     int32_t no = job.firstNo;
     for (const int32_t k : order) {
         const T1pField& p = pnt[static_cast<size_t>(from + k)];
-        PutMark(store, form, p.x, p.y);
         double lx, ly;
-        LabelCorner(form, p.x, p.y, lx, ly);
+        PutMarkForLabel(store, form, p.x, p.y, lx, ly);
         store.S_Text(0, lx, ly, 1, 0, LabelText(job.prefix, no));
         if (table) table->push_back({no, p.x * real, p.y * real});
         ++no;
