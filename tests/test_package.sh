@@ -4,7 +4,9 @@
 # prefix, the library's objects those of its four folders, and the example
 # examples/segment-lengths configured and built as a project of its own
 # with that prefix alone, then run on the exchange files of
-# tests/data/segment_lengths/*/ and compared byte for byte.
+# tests/data/segment_lengths/*/ and compared byte for byte (halves/: the
+# rounding of halves, binary ones and decimal ones; turns/: which texts are
+# turned).
 # Arguments: cmake, m716's build folder, m716's source folder, the C++
 # compiler, and flags every compile and link of the example needs (the
 # sanitizers of the build installed).
