@@ -106,6 +106,27 @@ TEST(Dialog, LauncherSwitchesChooseThePointsTheMarkAndTheCaption) {
     EXPECT_EQ(Dialog().form.Title(), kAppTitle);
 }
 
+// The bad-switch message quotes the switches as given, one blank apart: an
+// empty or blank-ended switch keeps its place.
+TEST(Dialog, BadSwitchTextQuotesTheSwitchesAsGiven) {
+    const struct {
+        std::vector<std::u16string> args;
+        std::u16string quoted;
+    } cases[] = {
+        {{u"/ends", u"/both"}, u"「/ends /both」"},
+        {{u"/curve"}, u"「/curve」"},
+        {{u"/circle", u"/ends", u"/x"}, u"「/circle /ends /x」"},
+        {{u"/ends "}, u"「/ends 」"},
+        {{u"", u"/x"}, u"「 /x」"},
+        {{u"/x", u""}, u"「/x 」"},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::u16string text = BadSwitchText(cases[i].args);
+        EXPECT_EQ(text.substr(0, text.find(u'\n')), u"起動オプション" + cases[i].quoted + u"は使えません。")
+            << " case " << i;
+    }
+}
+
 // With curves the label counts the circles and arcs that take part too: not
 // a dimension's, nor one of no size.
 TEST(Dialog, StatusLabelCountsTheCurvesWhenTheyTakePart) {

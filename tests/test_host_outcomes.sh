@@ -86,6 +86,37 @@ run "$host" run "$work/f"
 [ "$rc" -eq 0 ] || fail "leftovers: exit $rc"
 [ "$(names "$work/f")" = "JWC_TEMP.TXT m716.dat " ] || fail "leftovers stay: $(names "$work/f")"
 
+# --curves names the curves even when none takes part: here a circle of no
+# size and a dimension's circle across both segments.
+for choice in "|1 rectangle at 1 point (1 crossing of 2 segments)" \
+              "--curves|1 rectangle at 1 point (1 crossing of 2 segments and 0 curves)" \
+              "--curves --points ends --mark circle|4 circles at 4 points (4 end points of 2 segments and 0 curves)"; do
+  IFS='|' read -r opts summary <<<"$choice"
+  rm -rf "$work/c"; mkdir "$work/c"
+  printf '\xEF\xBB\xBF0 0 10 10\r\n0 10 10 0\r\nci 20 20 0\r\nz3\r\nci 5 5 3\r\n' >"$work/c/JWC_TEMP.TXT"
+  # shellcheck disable=SC2086
+  run "$host" run "$work/c" $opts
+  [ "$rc" -eq 0 ] && [ "$(cat "$work/out")" = "$summary" ] || fail "run $opts: exit $rc, summary '$(cat "$work/out")'"
+done
+
+# A mark other than rectangle or circle is a usage error: nothing written,
+# not even the picture asked for.
+for mark in ellipse Circle RECTANGLE rect circles ""; do
+  for form in split joined; do
+    fresh
+    if [ "$form" = split ]; then
+      run "$host" run "$work/f" --mark "$mark" --svg "$work/f/p.svg"
+    else
+      run "$host" run "$work/f" "--mark=$mark" --svg "$work/f/p.svg"
+    fi
+    [ "$rc" -eq 2 ] || fail "--mark '$mark' ($form): exit $rc"
+    [ "$(head -n 1 <<<"$err")" = "m716-host: --mark takes rectangle or circle, not '$mark'" ] ||
+      fail "--mark '$mark' ($form): '$err'"
+    untouched "--mark '$mark' ($form)"
+    [ "$(names "$work/f")" = "JWC_TEMP.TXT " ] || fail "--mark '$mark' ($form) leaves $(names "$work/f")"
+  done
+done
+
 # Permissions bind only an unprivileged user: as root, run as nobody.
 if [ "$(id -u)" -eq 0 ]; then
   as_user() { setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; }

@@ -43,6 +43,13 @@ double RealLength(const TJGdata& g, double length) {
     return g.Zusun && scale > 0 ? length * scale : length;
 }
 
+// 0.01 mm, half away from zero, decided on the hundredths as FToStr writes
+// them (15 significant digits), not on the binary value: 1.005 is stored as
+// 1.00499999999999989..., its hundredths as 100.49999999999999, yet the
+// user drew 1.005 and reads 1.01. Digits past the 15th are the arithmetic's,
+// not the drawing's; 0.124999 still shows as 0.12.
+double Hundredths(double mm) { return std::round(StrToF(FToStr(mm * 100))) / 100; }
+
 // The state first, then one text per segment.
 void WriteLengths(TJGdata& g) {
     // The texts go into the same unit as the coordinates read.
@@ -59,8 +66,8 @@ void WriteLengths(TJGdata& g) {
         if (!(length > 0) || !std::isfinite(length)) continue;
         // Read from left to right, or upwards, never upside down.
         if (dx < 0 || (dx == 0 && dy < 0)) dx = -dx, dy = -dy;
-        const double shown = std::round(RealLength(g, length) * 100) / 100;
-        g.S_Text(0, (s.x1 + s.x2) / 2, (s.y1 + s.y2) / 2, dx / length, dy / length, FToStr(shown));
+        g.S_Text(0, (s.x1 + s.x2) / 2, (s.y1 + s.y2) / 2, dx / length, dy / length,
+                 FToStr(Hundredths(RealLength(g, length))));
     }
 }
 

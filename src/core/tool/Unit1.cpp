@@ -66,7 +66,8 @@ std::optional<TLaunch> LaunchFromSwitches(const std::vector<std::u16string>& arg
 
 std::u16string BadSwitchText(const std::vector<std::u16string>& args) {
     std::u16string given;
-    for (const std::u16string& a : args) given += (given.empty() ? u"" : u" ") + a;
+    // By position, not by what came before: an empty switch keeps its blank.
+    for (size_t i = 0; i < args.size(); ++i) given += (i == 0 ? u"" : u" ") + args[i];
     return u"起動オプション「" + given + u"」は使えません。\n" +
            u"m716.exe の後に次を指定できます（大文字・小文字は区別しません）。\n\n" +
            u"（なし）　線分交点に矩形を作図\n" +
