@@ -247,6 +247,28 @@ TEST(KnownMarks, SharedAndRepeatedFigures) {
     EXPECT_TRUE(SamePoint(k.points[1].x, k.points[1].y, 2, 0));
 }
 
+// Points come in the order of their marks' first figures in the file,
+// wherever the side a rectangle is found by stands, and circles and whole
+// ellipses in one order.
+TEST(KnownMarks, PointsInTheOrderOfTheFirstFigures) {
+    const TMarkForm square{2, 2, 0, 0, TMark::Rectangle};
+    Lines a = DrawMark(square, 0, 0);
+    Lines file(a.begin() + 1, a.end());
+    Append(file, DrawMark(square, 10, 0));
+    file.push_back(a[0]);
+    auto g = Read(file);
+    TKnownMarks k = FindKnownMarks(*g, square);
+    ASSERT_EQ(k.points.size(), 2u);
+    EXPECT_EQ(k.points[0].x, 0.0);
+    EXPECT_EQ(k.points[1].x, 10.0);
+
+    g = Read({u"ci 5 0 1.5 0 360 1 0", u"ci 0 0 1.5"});
+    k = FindKnownMarks(*g, TMarkForm{3, 3, 0, 4, TMark::Circle});
+    ASSERT_EQ(k.points.size(), 2u);
+    EXPECT_EQ(k.points[0].x, 5.0);
+    EXPECT_EQ(k.points[1].x, 0.0);
+}
+
 // Sizes that vanish make no marks, however many zero-length figures lie
 // about.
 TEST(KnownMarks, VanishingSizeRecognisesNothing) {
