@@ -247,6 +247,23 @@ TEST(KnownMarks, SharedAndRepeatedFigures) {
     EXPECT_TRUE(SamePoint(k.points[1].x, k.points[1].y, 2, 0));
 }
 
+// Ends within 1e-10 of the corners, on either side: the side found by
+// lies on round coordinates, the others just off them (the corners of the
+// square sit on the borders of the search's cells); farther off they are
+// other segments.
+TEST(KnownMarks, EndsWithinTheToleranceOnEitherSide) {
+    const TMarkForm square{2, 2, 0, 0, TMark::Rectangle};
+    for (double d : {4e-11, -4e-11, 3e-10, -3e-10}) {
+        TJGdata g;
+        g.A_Line(0, 0, 2, 0);
+        g.A_Line(2 + d, d, 2 + d, 2 + d);
+        g.A_Line(2 + d, 2 + d, d, 2 + d);
+        g.A_Line(d, 2 + d, d, d);
+        const TKnownMarks k = FindKnownMarks(g, square);
+        EXPECT_EQ(Count(k.lines), std::fabs(d) < 1e-10 ? 4u : 0u) << d;
+    }
+}
+
 // Points come in the order of their marks' first figures in the file,
 // wherever the side a rectangle is found by stands, and circles and whole
 // ellipses in one order.
