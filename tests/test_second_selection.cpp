@@ -143,6 +143,9 @@ TEST(SecondSelection, KeepsTheFirstFilesEncoding) {
         EXPECT_EQ(bytes.compare(0, c.before.size(), c.before), 0) << c.what;
         const auto g = ReadBytes(bytes);
         EXPECT_EQ(g->MojiCode, c.utf8) << c.what;
+        // No width record in the first file: none in the result either, or
+        // the next run would write widths the host never gave.
+        EXPECT_FALSE(g->WidF) << c.what;
         ASSERT_EQ(g->EntTextN, 2) << c.what;
         EXPECT_EQ(g->EntText[0].st, u"寝室") << c.what;
         EXPECT_EQ(g->EntText[1].st, u"和室") << c.what;
@@ -180,19 +183,24 @@ TEST(SecondSelection, TheRunsHeaderLinesGo) {
 // final line break: the run's figures still read as its own segments.
 TEST(SecondSelection, FirstFileLeftOpen) {
     const Lines after{u"lg0", u"ly0", u"5 5 6 6"};
-    const std::string cases[] = {
-        EncodeLines({u"pl", u"0 0 1 1"}, false),
-        EncodeLines({u"msg", u"0 0 1 0"}, false),
-        "0 0 1 1",
-        "\xEF\xBB\xBF" "0 0 1 1",
+    struct Case {
+        std::string before;
+        int32_t lines;  // the first file's segments
     };
-    for (const std::string& before : cases) {
-        const auto g = ReadBytes(SecondSelection(before, EncodeLines(after, false)));
-        ASSERT_GE(g->EntLineN, 1) << before;
-        const TJwwEntLine& last = g->EntLine[static_cast<size_t>(g->EntLineN - 1)];
-        EXPECT_EQ(last.x1, 5.0) << before;
-        EXPECT_EQ(last.CrvNo, 0) << before;
-        EXPECT_EQ(g->EntDimN, 0) << before;
+    const Case cases[] = {
+        {EncodeLines({u"pl", u"0 0 1 1"}, false), 1},
+        {EncodeLines({u"msg", u"0 0 1 1"}, false), 0},
+        {"0 0 1 1", 1},
+        {"\xEF\xBB\xBF" "0 0 1 1", 1},
+    };
+    for (const Case& c : cases) {
+        const auto g = ReadBytes(SecondSelection(c.before, EncodeLines(after, false)));
+        ASSERT_EQ(g->EntLineN, c.lines + 1) << c.before;
+        if (c.lines == 1) EXPECT_EQ(g->EntLine[0].y2, 1.0) << c.before;
+        const TJwwEntLine& last = g->EntLine[static_cast<size_t>(c.lines)];
+        EXPECT_EQ(last.x1, 5.0) << c.before;
+        EXPECT_EQ(last.CrvNo, 0) << c.before;
+        EXPECT_EQ(g->EntDimN, 0) << c.before;
     }
 }
 
