@@ -43,6 +43,12 @@ Lines DrawMark(const TMarkForm& f, double px, double py) {
     return out;
 }
 
+// "x1 y1 x2 y2" as "x2 y2 x1 y1".
+std::u16string Reversed(const std::u16string& side) {
+    const size_t a = side.find(u' '), b = side.find(u' ', a + 1);
+    return side.substr(b + 1) + u" " + side.substr(0, b);
+}
+
 void Append(Lines& to, const Lines& more) { to.insert(to.end(), more.begin(), more.end()); }
 
 std::unique_ptr<TJGdata> Read(const Lines& lines) {
@@ -116,13 +122,7 @@ TEST(KnownMarks, SidesInAnyOrderAndDirectionWithAnyAttributes) {
         const char16_t* state[] = {u"lg3", u"ly5", u"lc7", u"lt4", u"lw9"};
         for (size_t s = 0; s < sides.size(); ++s) {
             std::u16string side = sides[s];
-            if ((rng() & 1) != 0) {  // the other way round
-                std::vector<std::u16string> v;
-                size_t at = 0;
-                for (size_t b; (b = side.find(u' ', at)) != std::u16string::npos; at = b + 1) v.push_back(side.substr(at, b - at));
-                v.push_back(side.substr(at));
-                side = v[2] + u" " + v[3] + u" " + v[0] + u" " + v[1];
-            }
+            if ((rng() & 1) != 0) side = Reversed(side);
             file.push_back(state[s]);
             if (s == 1) file.push_back(u"z1");
             if (s == 2) file.push_back(u"pl");

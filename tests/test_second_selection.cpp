@@ -57,13 +57,16 @@ const Lines kAfter{u"lg0",       u"ly3",          u"lc5",  u"lt2", u"lw25", u"-1
                    u"#",         u"ch 0 0 1 0 \"番号 1", u"cn0 3 4 0.5 6", u"cc4", u"cn\"$ＭＳ 明朝",
                    u"ch 0 5 0 1 \"番号 2"};
 
+// The figures of one kind: `before`'s, then `after`'s.
 template <class T>
-void ExpectFigures(const std::vector<T>& got, int32_t gotN, const std::vector<T>& before, int32_t beforeN,
-                   const std::vector<T>& after, int32_t afterN, const char* kind) {
-    ASSERT_EQ(gotN, beforeN + afterN) << kind;
-    for (int32_t i = 0; i < beforeN; ++i) EXPECT_EQ(got[static_cast<size_t>(i)], before[static_cast<size_t>(i)]) << kind << " " << i;
-    for (int32_t i = 0; i < afterN; ++i)
-        EXPECT_EQ(got[static_cast<size_t>(beforeN + i)], after[static_cast<size_t>(i)]) << kind << " after " << i;
+void ExpectFigures(const TJGdata& got, const TJGdata& before, const TJGdata& after, std::vector<T> TJGdata::*arr,
+                   int32_t TJGdata::*count, const char* kind) {
+    const int32_t b = before.*count, a = after.*count;
+    ASSERT_EQ(got.*count, b + a) << kind;
+    for (int32_t i = 0; i < b + a; ++i) {
+        const T& want = i < b ? (before.*arr)[static_cast<size_t>(i)] : (after.*arr)[static_cast<size_t>(i - b)];
+        EXPECT_EQ((got.*arr)[static_cast<size_t>(i)], want) << kind << " " << i;
+    }
 }
 
 // The host draws a run's commands under its current state: the run's file
@@ -85,10 +88,10 @@ TEST(SecondSelection, ReadsBackAsBothFilesFigures) {
     // first file's.
     for (TJwwEntLine& l : after->EntLine)
         if (l.CrvNo != 0) l.CrvNo += before->w_CrvNo;
-    ExpectFigures(got->EntLine, got->EntLineN, before->EntLine, before->EntLineN, after->EntLine, after->EntLineN, "line");
-    ExpectFigures(got->EntCirc, got->EntCircN, before->EntCirc, before->EntCircN, after->EntCirc, after->EntCircN, "circle");
-    ExpectFigures(got->EntArc, got->EntArcN, before->EntArc, before->EntArcN, after->EntArc, after->EntArcN, "arc");
-    ExpectFigures(got->EntText, got->EntTextN, before->EntText, before->EntTextN, after->EntText, after->EntTextN, "text");
+    ExpectFigures(*got, *before, *after, &TJGdata::EntLine, &TJGdata::EntLineN, "line");
+    ExpectFigures(*got, *before, *after, &TJGdata::EntCirc, &TJGdata::EntCircN, "circle");
+    ExpectFigures(*got, *before, *after, &TJGdata::EntArc, &TJGdata::EntArcN, "arc");
+    ExpectFigures(*got, *before, *after, &TJGdata::EntText, &TJGdata::EntTextN, "text");
     // Spelled out for the run's figures: its own state, the z bit on one
     // segment, its own curve; the first text under the host's text kind 3
     // and font, the second under the run's free size, base point and font.
@@ -196,7 +199,9 @@ TEST(SecondSelection, FirstFileLeftOpen) {
     for (const Case& c : cases) {
         const auto g = ReadBytes(SecondSelection(c.before, EncodeLines(after, false)));
         ASSERT_EQ(g->EntLineN, c.lines + 1) << c.before;
-        if (c.lines == 1) EXPECT_EQ(g->EntLine[0].y2, 1.0) << c.before;
+        if (c.lines == 1) {
+            EXPECT_EQ(g->EntLine[0].y2, 1.0) << c.before;
+        }
         const TJwwEntLine& last = g->EntLine[static_cast<size_t>(c.lines)];
         EXPECT_EQ(last.x1, 5.0) << c.before;
         EXPECT_EQ(last.CrvNo, 0) << c.before;

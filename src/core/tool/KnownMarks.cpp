@@ -27,8 +27,9 @@ double Largest(double a, double b, double c, double d) {
     return std::max({std::fabs(a), std::fabs(b), std::fabs(c), std::fabs(d)});
 }
 
-// Each segment's place in the order list; segments come in array order
-// there, so their index will do.
+// The rectangles among the segments, by a hash of their ends. A mark's
+// first figure is its segment of the lowest index: segments stand in the
+// order list in array order.
 class TRectangles {
 public:
     TRectangles(const TJGdata& g, const TMarkForm& f)
@@ -165,7 +166,8 @@ void FindCircles(const TJGdata& g, const TMarkForm& f, TKnownMarks& out, std::ve
     for (int32_t i = 0; i < g.EntCircN; ++i) {
         const TJwwEntCircle& c = g.EntCirc[static_cast<size_t>(i)];
         if (Dimension(c.att) || !AllFinite(c.cx, c.cy, c.cr) || RadiusVanishes(c.cr)) continue;
-        out.circles[static_cast<size_t>(i)] = at(c.cx, c.cy, ShapeOf(c.cr, c.cr, 0), circleRank[static_cast<size_t>(i)]);
+        out.circles[static_cast<size_t>(i)] =
+            at(c.cx, c.cy, ShapeOf(c.cr, c.cr, 0), circleRank[static_cast<size_t>(i)]);
     }
     for (int32_t i = 0; i < g.EntArcN; ++i) {
         const TJwwEntArc& a = g.EntArc[static_cast<size_t>(i)];

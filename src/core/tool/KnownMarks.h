@@ -22,6 +22,12 @@
 //   vanishes (at most 1e-10 wide or high).
 // The marks of a run with another reference point have the same figures:
 // they are recognised, at the point the current entries would place them.
+// So is a rectangle turned by half a turn, or one with width and height
+// exchanged and turned by a quarter: the same four sides.
+//
+// The points carry the file's 15 digits: beyond about 1e5 a point found
+// from a corner may lie farther than 1e-10 from the crossing the job
+// computes there, so compare them with MarkSamePoint (tool/MarkTolerance.h).
 #pragma once
 
 #include <cstdint>
