@@ -41,21 +41,22 @@ std::string Utf16LE(const Lines& lines) {
 }
 
 // A host's file in the manner of Jw_cad's: the header, then figures under
-// changing state; the last pending state (layer 4, colour 2, text kind 4)
-// is not the current one (layer 1, colour 1, text kind 3).
+// changing state; the last pending state (layer 4, colour 2, text kind 4,
+// base point 4, point colour 3) is not the current one (layer 1, colour 1,
+// text kind 3, base point 0, point colour 2).
 const Lines kBefore{
     u"file=C:\\jww\\平面.jww", u"hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100",
     u"hcw 2 2.5 3 4 5 6 7 8 10 2", u"hch 2 2.5 3 4 5 6 7 8 10 2", u"hcd 0 0 0.5 0.5 0.5 0.5 1 1 1 0",
     u"hcc 1 1 2 2 3 3 4 4 5 5", u"hn -100 -100 900 700", u"lg0 2", u"ly1 2", u"lc1", u"lt1", u"lw0", u"cn3",
-    u"cn\"$ＭＳ ゴシック", u"cc0", u"0 0 700 0", u"pl", u"0 0 0 500", u"0 500 700 500", u"#", u"ly4", u"lc2",
-    u"lw18", u"ci 350 250 100", u"cn4", u"ch 100 100 1 0 \"居間", u"z3", u"0 -50 700 -50"};
+    u"cn\"$ＭＳ ゴシック", u"cc0", u"pn2", u"0 0 700 0", u"pl", u"0 0 0 500", u"0 500 700 500", u"#", u"ly4",
+    u"lc2", u"lw18", u"ci 350 250 100", u"cn4", u"cc4", u"pn3", u"ch 100 100 1 0 \"居間", u"z3", u"0 -50 700 -50"};
 
 // What a run writes back: its state first, then its figures; a text of the
 // numbering without its own text kind, under the host's current one.
 const Lines kAfter{u"lg0",       u"ly3",          u"lc5",  u"lt2", u"lw25", u"-1 -1 1 -1", u"1 -1 1 1",
                    u"ci 0 0 1",  u"ci 5 5 2 0 360 0.5 30", u"z1", u"2 2 3 3", u"pl", u"4 4 5 5", u"5 5 6 4",
                    u"#",         u"ch 0 0 1 0 \"番号 1", u"cn0 3 4 0.5 6", u"cc4", u"cn\"$ＭＳ 明朝",
-                   u"ch 0 5 0 1 \"番号 2"};
+                   u"ch 0 5 0 1 \"番号 2", u"pt 1 1"};
 
 // The figures of one kind: `before`'s, then `after`'s.
 template <class T>
@@ -72,7 +73,7 @@ void ExpectFigures(const TJGdata& got, const TJGdata& before, const TJGdata& aft
 // The host draws a run's commands under its current state: the run's file
 // read by a store that first caught that state.
 std::unique_ptr<TJGdata> AfterUnderHost(const Lines& after) {
-    Lines l{u"lg0 2", u"ly1", u"lc1", u"lt1", u"lw0", u"cn3", u"cn\"$ＭＳ ゴシック",
+    Lines l{u"lg0 2", u"ly1", u"lc1", u"lt1", u"lw0", u"cn3", u"cn\"$ＭＳ ゴシック", u"cc0", u"pn2",
             u"hcw 2 2.5 3 4 5 6 7 8 10 2", u"hch 2 2.5 3 4 5 6 7 8 10 2", u"hcd 0 0 0.5 0.5 0.5 0.5 1 1 1 0",
             u"hcc 1 1 2 2 3 3 4 4 5 5"};
     l.insert(l.end(), after.begin(), after.end());
@@ -92,6 +93,7 @@ TEST(SecondSelection, ReadsBackAsBothFilesFigures) {
     ExpectFigures(*got, *before, *after, &TJGdata::EntCirc, &TJGdata::EntCircN, "circle");
     ExpectFigures(*got, *before, *after, &TJGdata::EntArc, &TJGdata::EntArcN, "arc");
     ExpectFigures(*got, *before, *after, &TJGdata::EntText, &TJGdata::EntTextN, "text");
+    ExpectFigures(*got, *before, *after, &TJGdata::EntPnt, &TJGdata::EntPntN, "point");
     // Spelled out for the run's figures: its own state, the z bit on one
     // segment, its own curve; the first text under the host's text kind 3
     // and font, the second under the run's free size, base point and font.
@@ -107,12 +109,15 @@ TEST(SecondSelection, ReadsBackAsBothFilesFigures) {
     EXPECT_EQ(first.mw, 3.0);
     EXPECT_EQ(first.att.Col, 2);
     EXPECT_EQ(first.fo, u"ＭＳ ゴシック");
+    EXPECT_EQ(first.cc, 0);
     const TJwwEntText& second = got->EntText[2];
     EXPECT_EQ(second.cn, 0);
     EXPECT_EQ(second.mh, 4.0);
     EXPECT_EQ(second.att.Col, 6);
     EXPECT_EQ(second.cc, 4);
     EXPECT_EQ(second.fo, u"ＭＳ 明朝");
+    ASSERT_EQ(got->EntPntN, 1);
+    EXPECT_EQ(got->EntPnt[0].att.Col, 2);
     // The host's header and current state are the first file's.
     EXPECT_EQ(got->ZumenFile, before->ZumenFile);
     EXPECT_EQ(got->CurLay, 1);

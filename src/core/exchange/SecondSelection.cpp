@@ -36,6 +36,25 @@ bool HeaderLine(const TJwwFields& fl) {
 
 u16string Hex(int32_t v) { return u16string(1, u"0123456789ABCDEF"[v & 15]); }
 
+// The first text base point ("cc") and point colour ("pn") records of
+// `before`: the host's current ones, of which the reader keeps no value.
+std::vector<u16string> FirstBaseAndPointColour(std::string_view bytes) {
+    std::vector<u16string> out;
+    bool cc = false, pn = false;
+    TextLineReader lines(bytes);
+    auto fields = std::make_unique<TJwwFields>();
+    for (u16string line; !(cc && pn) && lines.Next(line);) {
+        const size_t at = line.find_first_not_of(u" \t");
+        if (at == u16string::npos || (line.compare(at, 2, u"cc") != 0 && line.compare(at, 2, u"pn") != 0)) continue;
+        SplitFields(line, *fields);
+        const u16string& f0 = F(*fields, 0);
+        bool& seen = Begins(f0, u"cc") ? cc : pn;
+        if (!seen) out.push_back(f0);
+        seen = true;
+    }
+    return out;
+}
+
 // The state the host draws a run's commands under: its current one, as the
 // first records of `before` told it. These records set the current values
 // only where `before` had none of their kind, and then to the defaults the
@@ -100,6 +119,7 @@ std::unique_ptr<TJGdata> ReadBefore(std::string_view bytes) {
 std::string SecondSelection(std::string_view before, std::string_view after) {
     const TextEncoding encoding = TextLineReader(before).Encoding();
     std::vector<u16string> added = HostState(*ReadBefore(before));
+    for (u16string& l : FirstBaseAndPointColour(before)) added.push_back(std::move(l));
     TextLineReader lines(after);
     auto fields = std::make_unique<TJwwFields>();
     for (u16string line; lines.Next(line);) {

@@ -12,8 +12,8 @@
 // file that run wrote back) draws:
 // - `before` byte for byte: its header, state records and figures;
 // - then the host's current state as `before` gives it (layer group, layer,
-//   colour, line type, width where it has one, text kind and font), under
-//   which the host applies a run's commands; a curve or dimension `before`
+//   colour, line type, width where it has one, text kind, font, base point
+//   and point colour), under which the host applies a run's commands; a curve or dimension `before`
 //   leaves open is closed first;
 // - then every line of `after` but its header records ("bz", "hn", names,
 //   scales, comments, "hq"): its state commands followed by its figures,
