@@ -18,6 +18,7 @@ const TEntry kCommands[] = {
     {kCancelCommand, CmdCancel},
     {kSvgCommand, CmdSvg},
     {kReemitCommand, CmdReemit},
+    {kReselectCommand, CmdReselect},
 };
 
 constexpr const char* kIntro =

@@ -1,0 +1,54 @@
+// The marks an earlier run drew, among the selected figures: the figures the
+// current entries would draw again at some point p. A second run over the
+// same area leaves those points and those figures alone and adds only the
+// marks that are missing.
+//
+// What counts as a mark:
+// - a rectangle: four segments that are its four sides (c0-c2, c2-c8, c8-c6,
+//   c6-c0 as placed by RefCorner), each in either direction, in any order of
+//   the file; for a circle mark a circle, or a whole ellipse ("ci" with a
+//   sweep of 360 degrees), of the centre, semi-axes and tilt the job writes.
+//   Colour, line type, width, layer and curve number do not matter;
+// - each end, centre or size within MarkNear (1e-10 plus a relative part for
+//   the file's 15 digits) of what the job would write at p;
+// - a figure with attribute bit 4 (dimension) is never part of a mark;
+// - a segment may be a side of two marks (marks touching along a side drawn
+//   once, as after the host's duplicate cleanup): both are recognised;
+// - every segment or circle equal to a part of a recognised mark belongs to
+//   it, duplicates included: a mark drawn twice is one mark with two sets of
+//   figures, and its point is listed once;
+// - a rectangle of another size or angle, one with a side missing, a circle
+//   of another radius are ordinary figures; so is everything when the size
+//   vanishes (at most 1e-10 wide or high).
+// The marks of a run with another reference point have the same figures:
+// they are recognised, at the point the current entries would place them.
+// So is a rectangle turned by half a turn, or one with width and height
+// exchanged and turned by a quarter: the same four sides.
+//
+// The points carry the file's 15 digits: beyond about 1e5 a point found
+// from a corner may lie farther than 1e-10 from the crossing the job
+// computes there, so compare them with MarkSamePoint (tool/MarkTolerance.h).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "exchange/JwwGaibu.h"
+#include "helpers/MyFunc.h"
+#include "tool/RectangleJob.h"
+
+// The mark the entries draw, in the unit of the coordinates (JobSize).
+struct TMarkForm {
+    double w = 0, h = 0, an = 0;
+    int32_t kt = 0;
+    TMark mark = TMark::Rectangle;
+};
+
+struct TKnownMarks {
+    std::vector<bool> lines, circles, arcs;  // sized EntLineN / EntCircN / EntArcN: true = part of a recognised mark
+    std::vector<T1pField> points;            // the point p of each recognised mark, in store order of its first figure
+};
+
+// One pass over the figures and a hash of their ends (or centres): linear in
+// the number of figures.
+TKnownMarks FindKnownMarks(const TJGdata& store, const TMarkForm& form);
