@@ -70,7 +70,8 @@ std::string Counted(int32_t n, const char* one, const char* many) {
 // "8 rectangles at 8 points (19 crossings of 10 segments)": the rectangles
 // drawn, one a distinct point; then what the points were found among, every
 // crossing (a point where three segments meet is found three times) or end
-// point looked at, and the figures that took part.
+// point looked at, and the figures that took part; then the marks an
+// earlier run drew, when the selection holds any.
 std::string Summary(const TJobCounts& c, TPoints points, TMark mark, bool curves, const std::u16string* prefix) {
     std::vector<std::string> found;
     if (points != TPoints::Ends) found.push_back(Counted(c.crossings, "crossing", "crossings"));
@@ -85,7 +86,8 @@ std::string Summary(const TJobCounts& c, TPoints points, TMark mark, bool curves
     }
     return Counted(c.rectangles, round ? "circle" : "rectangle", round ? "circles" : "rectangles") + numbered +
            " at " + Counted(c.rectangles, "point", "points") +
-           " (" + Listed(found, "and") + " of " + Listed(of, "and") + ")\n";
+           " (" + Listed(found, "and") + " of " + Listed(of, "and") + ")" +
+           (c.known > 0 ? ", " + Counted(c.known, "point", "points") + " already marked" : "") + "\n";
 }
 
 // The words of --points and --mark; m716.exe's switches are the model's.

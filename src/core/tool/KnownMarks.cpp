@@ -213,3 +213,42 @@ TKnownMarks FindKnownMarks(const TJGdata& store, const TMarkForm& form) {
     out.points = Distinct(found);
     return out;
 }
+
+int32_t LargestKnownLabel(const TJGdata& store, const TMarkForm& form, const std::vector<T1pField>& points,
+                          const std::u16string& prefix) {
+    if (points.empty() || store.EntTextN <= 0) return -1;
+    std::vector<T1pField> corners;
+    double largest = 0;
+    for (const T1pField& p : points) {
+        T1pField c;
+        LabelCorner(form, p.x, p.y, c.x, c.y);
+        if (!std::isfinite(c.x) || !std::isfinite(c.y)) continue;
+        largest = std::max({largest, std::fabs(c.x), std::fabs(c.y)});
+        corners.push_back(c);
+    }
+    // Room beyond the largest corner for a text within the tolerance of it.
+    TMarkPointCells cells(largest + MarkTolerance(largest) * 4, corners.size());
+    for (size_t k = 0; k < corners.size(); ++k) cells.Add(corners[k].x, corners[k].y, static_cast<int32_t>(k));
+
+    int32_t best = -1;
+    for (int32_t i = 0; i < store.EntTextN; ++i) {
+        const TJwwEntText& t = store.EntText[static_cast<size_t>(i)];
+        const std::u16string& s = t.st;
+        const size_t digits = s.size() - std::min(s.size(), prefix.size());
+        if (s.size() <= prefix.size() || digits > 9 || s.compare(0, prefix.size(), prefix) != 0) continue;
+        int32_t no = 0;
+        bool number = true;
+        for (size_t k = prefix.size(); k < s.size() && number; ++k) {
+            number = s[k] >= u'0' && s[k] <= u'9';
+            no = no * 10 + (s[k] - u'0');
+        }
+        if (!number || no <= best) continue;
+        bool placed = false;
+        cells.ForNear(t.x1, t.y1, [&](int32_t k) {
+            const T1pField& c = corners[static_cast<size_t>(k)];
+            placed = placed || MarkSamePoint(c.x, c.y, t.x1, t.y1);
+        });
+        if (placed) best = no;
+    }
+    return best;
+}

@@ -35,14 +35,7 @@
 
 #include "exchange/JwwGaibu.h"
 #include "helpers/MyFunc.h"
-#include "tool/RectangleJob.h"
-
-// The mark the entries draw, in the unit of the coordinates (JobSize).
-struct TMarkForm {
-    double w = 0, h = 0, an = 0;
-    int32_t kt = 0;
-    TMark mark = TMark::Rectangle;
-};
+#include "tool/MarkForm.h"
 
 struct TKnownMarks {
     std::vector<bool> lines, circles, arcs;  // sized EntLineN / EntCircN / EntArcN: true = part of a recognised mark
@@ -52,3 +45,10 @@ struct TKnownMarks {
 // One pass over the figures and a hash of their ends (or centres): linear in
 // the number of figures.
 TKnownMarks FindKnownMarks(const TJGdata& store, const TMarkForm& form);
+
+// The largest number among the labels of the recognised marks at `points`:
+// a text that stands where the job puts the label of a mark at one of them
+// (LabelCorner, within MarkSamePoint) and reads `prefix` followed by at
+// most nine decimal digits. -1 when there is none.
+int32_t LargestKnownLabel(const TJGdata& store, const TMarkForm& form, const std::vector<T1pField>& points,
+                          const std::u16string& prefix);

@@ -1,10 +1,13 @@
 #include "tool/RectangleJob.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "crossings/CrossingSearch.h"
 #include "crossings/PointIndex.h"
 #include "helpers/LargeBlock.h"
+#include "tool/KnownMarks.h"
+#include "tool/MarkPointCells.h"
 
 namespace {
 // The scale of the current layer group: real size = drawing size * scale.
@@ -30,6 +33,10 @@ TMarkForm MarkFormOf(const TJGdata& store, const TRectangleJob& job) {
 
 int32_t CurvesTakingPart(const TJGdata& store) {
     return static_cast<int32_t>(TakingCurves(JobFiguresOf(store)).size());
+}
+
+int32_t MarksAlreadyDrawn(const TJGdata& store, const TRectangleJob& job) {
+    return static_cast<int32_t>(FindKnownMarks(store, MarkFormOf(store, job)).points.size());
 }
 
 namespace {
@@ -61,17 +68,75 @@ private:
     TPointIndex index_;  // beside pnt: finds a drawn point without scanning the list
 };
 
+// The figures without those of the recognised marks: copies in which
+// those carry attribute bit 4, so that they take no part, as dimensions.
+class TFiguresTakingPart {
+public:
+    TFiguresTakingPart(const TJGdata& store, const TKnownMarks& known) : figures_(JobFiguresOf(store)) {
+        Drop(known.lines, figures_.lines, figures_.lineN, lines_);
+        Drop(known.circles, figures_.circles, figures_.circleN, circles_);
+        Drop(known.arcs, figures_.arcs, figures_.arcN, arcs_);
+    }
+    const TJobFigures& Figures() const { return figures_; }
+
+private:
+    template <class T>
+    static void Drop(const std::vector<bool>& flags, const T*& array, int32_t n, std::vector<T>& copy) {
+        if (std::find(flags.begin(), flags.end(), true) == flags.end()) return;
+        copy.assign(array, array + n);
+        for (size_t k = 0; k < copy.size() && k < flags.size(); ++k)
+            if (flags[k]) copy[k].att.Attr |= 4;
+        array = copy.data();
+    }
+
+    TJobFigures figures_;
+    std::vector<TJwwEntLine> lines_;
+    std::vector<TJwwEntCircle> circles_;
+    std::vector<TJwwEntArc> arcs_;
+};
+
+// The points of the recognised marks: a point found again near one of
+// them (within the tolerance of a figure read back from the file) is drawn.
+class TKnownPoints {
+public:
+    explicit TKnownPoints(const std::vector<T1pField>& points)
+        : points_(points), cells_(Largest(points), points.size()) {
+        for (size_t k = 0; k < points_.size(); ++k) cells_.Add(points_[k].x, points_[k].y, static_cast<int32_t>(k));
+    }
+
+    bool Contains(double x, double y) const {
+        if (points_.empty()) return false;
+        bool found = false;
+        cells_.ForNear(x, y, [&](int32_t k) {
+            const T1pField& p = points_[static_cast<size_t>(k)];
+            found = found || MarkSamePoint(p.x, p.y, x, y);
+        });
+        return found;
+    }
+
+private:
+    static double Largest(const std::vector<T1pField>& points) {
+        double m = 0;
+        for (const T1pField& p : points)
+            if (std::isfinite(p.x) && std::isfinite(p.y)) m = std::max({m, std::fabs(p.x), std::fabs(p.y)});
+        return m;
+    }
+
+    const std::vector<T1pField>& points_;
+    TMarkPointCells cells_;
+};
+
 // Numbered marks: every point first, then the marks in reading order, each
 // followed by its label.
 void PutNumbered(TJGdata& store, const TRectangleJob& job, const TMarkForm& form, const std::vector<T1pField>& pnt,
-                 int32_t from, int32_t n, std::vector<TTableRow>* table) {
+                 int32_t n, int32_t first, std::vector<TTableRow>* table) {
     const double band = std::max(form.h / 2, 1e-10);
-    const std::vector<int32_t> order = ReadingOrder(pnt.data() + from, n, band, job.order);
+    const std::vector<int32_t> order = ReadingOrder(pnt.data(), n, band, job.order);
     const double real = RealSizeFactor(store);
     if (table) table->reserve(table->size() + order.size());
-    int32_t no = job.firstNo;
+    int32_t no = first;
     for (const int32_t k : order) {
-        const T1pField& p = pnt[static_cast<size_t>(from + k)];
+        const T1pField& p = pnt[static_cast<size_t>(k)];
         double lx, ly;
         PutMarkForLabel(store, form, p.x, p.y, lx, ly);
         store.S_Text(0, lx, ly, 1, 0, LabelText(job.prefix, no));
@@ -98,12 +163,16 @@ TJobCounts BufferRectangles(TJGdata& store, const TRectangleJob& job, std::vecto
     const TMarkForm form = MarkFormOf(store, job);
     TDrawnPoints drawn(pnt, pnn);
     status(u"線分データ参照中です");
-    const TJobFigures figures = JobFiguresOf(store);
+    const TKnownMarks known = FindKnownMarks(store, form);
+    const TKnownPoints knownPoints(known.points);
+    const TFiguresTakingPart taking(store, known);
+    const TJobFigures& figures = taking.Figures();
     TJobCounts counts;
+    counts.known = static_cast<int32_t>(known.points.size());
     for (int32_t i = 0; i < figures.lineN; ++i) counts.segments += TakesPart(figures.lines[i]) ? 1 : 0;
-    if (job.curves) counts.curves = CurvesTakingPart(store);
+    if (job.curves) counts.curves = static_cast<int32_t>(TakingCurves(figures).size());
     auto put = [&](double px, double py) {
-        if (!drawn.Take(px, py)) return;
+        if (knownPoints.Contains(px, py) || !drawn.Take(px, py)) return;
         ++counts.rectangles;
         if (!job.number) PutMark(store, form, px, py);
     };
@@ -118,8 +187,10 @@ TJobCounts BufferRectangles(TJGdata& store, const TRectangleJob& job, std::vecto
             put(px, py);
         });
     if (job.number) {
-        counts.firstNo = job.firstNo;
-        PutNumbered(store, job, form, pnt, 0, pnn, table);
+        // New marks follow the largest number among the labels kept.
+        const int32_t largest = LargestKnownLabel(store, form, known.points, job.prefix);
+        counts.firstNo = largest >= job.firstNo ? largest + 1 : job.firstNo;
+        PutNumbered(store, job, form, pnt, pnn, counts.firstNo, table);
     }
     drawn.Clear();
     return counts;

@@ -47,6 +47,7 @@ struct TJobCounts {
     int32_t segments = 0;    // segments that took part
     int32_t curves = 0;      // circles and arcs that took part (with `curves` only)
     int32_t firstNo = 0;     // with numbering: the first number given (the last is firstNo + rectangles - 1)
+    int32_t known = 0;       // marks an earlier run drew, recognised among the figures
 };
 
 // A width or height in the unit of the store's coordinates: the scale of the
@@ -66,13 +67,20 @@ TMarkForm MarkFormOf(const TJGdata& store, const TRectangleJob& job);
 // degenerate ones do not).
 int32_t CurvesTakingPart(const TJGdata& store);
 
+// The marks among the figures of `store` that the job's entries would draw
+// (FindKnownMarks): how many there are.
+int32_t MarksAlreadyDrawn(const TJGdata& store, const TRectangleJob& job);
+
 // Buffers into `store`'s output the drawing state for the new lines and the
 // commands of every mark (MarkForm) at the points of SearchJobPoints, a
 // point drawn once however many pairs or ends meet there. Segments with
-// attribute bit 4 take no part. Without numbering the marks go out as
+// attribute bit 4 take no part, nor do the figures of the marks an earlier
+// run drew (FindKnownMarks): their points count as drawn, wherever they
+// stand, and get no second mark; nothing is ever deleted. Without numbering the marks go out as
 // their points are found. With `job.number` every point is found first,
 // numbered in reading order (rows within half the mark's height, at least
-// the point tolerance) from `job.firstNo`, and drawn in number order, each
+// the point tolerance) from `job.firstNo` (or from one past the largest
+// label of a recognised mark, when larger), and drawn in number order, each
 // mark followed by its label in the host's current text kind, based on the
 // mark box's top right corner; `table` (when given) gets a row a mark, in
 // real-size millimetres.

@@ -160,6 +160,8 @@ void TForm1::FormShow() {
 
     std::u16string shown = u"線分：" + IToStr(JG->EntLineN);
     if (Launch.curves) shown += u"　円弧：" + IToStr(CurvesTakingPart(*JG));
+    // The marks an earlier run drew with the entries shown.
+    if (const int32_t known = MarksAlreadyDrawn(*JG, EntriesShown()); known > 0) shown += u"　既存：" + IToStr(known);
     SetStatus(shown);
 }
 
@@ -215,15 +217,19 @@ void TForm1::Button2Click() {
     view_.CloseForm();
 }
 
+TRectangleJob TForm1::EntriesShown() const {
+    return {col,         ltp,           wid,           sx,     sy,
+            un1,         un2,           an,            kt,     Launch.points,
+            Launch.mark, Launch.curves, Launch.number, prefix, firstNo,
+            order == 1 ? TNumberOrder::FromBottom : TNumberOrder::FromTop};
+}
+
 // The form's side of the rectangle job: the confirmed entries in, the
 // exchange file out.
 void TForm1::RunGaibuProc() {
-    // Copies: the settings keep the sizes as the user typed them, in the
+    // A copy: the settings keep the sizes as the user typed them, in the
     // units the user chose.
-    const TRectangleJob job{col,          ltp,           wid,    sx,      sy,
-                            un1,          un2,           an,     kt,      Launch.points,
-                            Launch.mark,  Launch.curves, Launch.number, prefix, firstNo,
-                            order == 1 ? TNumberOrder::FromBottom : TNumberOrder::FromTop};
+    const TRectangleJob job = EntriesShown();
     JobTable.clear();
     JobCounts = BufferRectangles(
         *JG, job, pnt, pnn, [this](const std::u16string& text) { SetStatus(text); }, &JobTable);

@@ -154,6 +154,8 @@ public:
     void SaveDatFile();
 
 private:
+    // The job of the fields as they stand (after a confirmation: as confirmed).
+    TRectangleJob EntriesShown() const;
     bool AcceptNumbering();
     bool AcceptSize(double& size, const std::u16string& text, int32_t unit) const;
     void SetStatus(const std::u16string& text);
