@@ -53,8 +53,10 @@ int CircleCandidates(const TEllipseArc& a, const TEllipseArc& b, double tol, TCu
     const double fx = a.cx + m * ux, fy = a.cy + m * uy;
     int n = 0;
     auto add = [&](double x, double y) { out[n++] = {x, y, ParameterOf(a, x, y), ParameterOf(b, x, y)}; };
-    if (std::fabs(ra - std::fabs(m)) <= tol && std::fabs(rb - std::fabs(d - m)) <= tol) {
-        add(fx, fy);  // the foot lies on both: touching
+    // The foot splits the gap between the circles: touching when the whole
+    // gap is within the tolerance, as for any other pair.
+    if (std::fabs(ra - std::fabs(m)) + std::fabs(rb - std::fabs(d - m)) <= tol) {
+        add(fx, fy);
         return n;
     }
     const double h2 = (ra - m) * (ra + m);
