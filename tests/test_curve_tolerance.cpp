@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ReferenceCurveCrossings.h"
+#include "CurveDrawing.h"
 #include "crossings/CurveSearch.h"
 #include "geometry/CurveCross.h"
 #include "tool/RectangleJob.h"
