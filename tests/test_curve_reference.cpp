@@ -27,7 +27,7 @@ T PickOf(Rng& r, const T (&v)[N]) {
 
 // How far from the edge the built cases lie, in tolerances: inside (below
 // 1) or outside; negative offsets cross over.
-constexpr double kOffsets[] = {0.3, -0.3, 3, -3, 6};
+constexpr double kOffsets[] = {0.3, -0.3, 0.7, -0.7, 3, -3, 6};
 
 struct Builder {
     Rng r;
