@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr double kPi = 3.14159265358979323846;
+
 // An arc record: "ci cx cy r sa ea he ka".
 struct Rec {
     double cx, cy, r, sa, ea, he, ka;
@@ -261,6 +263,18 @@ TEST(CurveTolerance, CurvesAtTheEdgeOfTheBand) {
         if (f < 1) want = {{10, -d}};
         rows.push_back({Name("a circle before the start of a 10 x 5 elliptic arc", f), {0, 0, 10, 0, 90, 0.5, 0},
                         {10, -d - 100, 100, 0, 360, 1, 0}, want, 2 * tol});
+    }
+    // Small curves far out, where the band is wide against them: overlapping
+    // by half the tolerance, the contact lies where they overlap most (on
+    // the circle at angle th), not where they cross.
+    {
+        const double ox = 2e6, oy = 1e6, r = 0.02, th = 1.3, tol = Tol(ox + 0.2);
+        const double ux = std::cos(th), uy = std::sin(th), g = -0.5 * tol;
+        const double tilt = (th - kPi / 2) * 180 / kPi;
+        rows.push_back({"a small circle far out overlapping a small ellipse", {ox, oy, r, 0, 360, 1, 0},
+                        {ox + (r + 2 * r + g) * ux, oy + (r + 2 * r + g) * uy, 4 * r, 0, 360, 0.5, tilt},
+                        {{ox + r * ux, oy + r * uy}},
+                        0.1 * tol});
     }
     ExpectRows(rows);
 }
