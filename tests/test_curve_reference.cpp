@@ -191,7 +191,9 @@ struct Found {
     double x, y;
 };
 
-bool Near(const Found& f, const TReferencePoint& p) { return std::hypot(f.x - p.x, f.y - p.y) <= p.tol; }
+bool Near(const Found& f, const TReferencePoint& p) {
+    return std::hypot(f.x - p.x, f.y - p.y) <= p.tol + p.spread;
+}
 
 // The fast points of one pair against the reference's: in order, or for a
 // pair with a point near t = 0 of a whole first curve, in any order.

@@ -26,6 +26,7 @@
 struct TReferencePoint {
     double x = 0, y = 0;
     double tol = 0;    // the pair's tolerance
+    double spread = 0;  // a contact without one place: how far along it another point would do
     int32_t pair = 0;  // which pair, counted over every pair in the search's order
     bool loose = false;  // near t = 0 of a whole first curve: first or last of its pair
 };
@@ -159,11 +160,17 @@ struct Breakpoint {
     bool extreme;  // of f along the path
 };
 
-// Where the path meets b's full curve over [lo, hi] (n samples): the
-// parameters of the points, in order. Empty when the path stays within
-// the tolerance of b all the way.
+// A point where the path meets a curve, at parameter t. A contact along
+// which the path bends to and fro within the tolerance (several extremes)
+// has no one place: any of its extremes, from lo to hi, would do.
+struct Hit {
+    Real t, lo, hi;
+};
+
+// Where the path meets b's full curve over [lo, hi] (n samples), in order.
+// Empty when the path stays within the tolerance of b all the way.
 template <class Path>
-std::vector<Real> Meet(const Path& path, Real lo, Real hi, int n, const Curve& b, Real tol) {
+std::vector<Hit> Meet(const Path& path, Real lo, Real hi, int n, const Curve& b, Real tol) {
     auto eval = [&](Real t, Real& f, Real& dist, Real& slope) {
         Real x, y, vx, vy, grad;
         path.Walk(t, x, y, vx, vy);
@@ -193,10 +200,12 @@ std::vector<Real> Meet(const Path& path, Real lo, Real hi, int n, const Curve& b
         bp.push_back({t, f, dist, false});
         prevT = t, prevSlope = slope;
     });
-    std::vector<Real> found;
+    std::vector<Hit> found;
     auto inBand = [&](const Breakpoint& p) { return std::fabs(p.dist) <= tol; };
     int prev = -1;
     int best = -1;
+    Real firstExtreme = 0, lastExtreme = 0;
+    int extremes = 0;
     for (int k = 0; k < static_cast<int>(bp.size()); ++k) {
         const Breakpoint& here = bp[static_cast<size_t>(k)];
         if (inBand(here)) {
@@ -206,6 +215,7 @@ std::vector<Real> Meet(const Path& path, Real lo, Real hi, int n, const Curve& b
                 return std::make_pair(!p.extreme, std::fabs(p.dist));
             };
             if (best < 0 || rank(k) < rank(best)) best = k;
+            if (here.extreme) (extremes++ == 0 ? firstExtreme : lastExtreme) = here.t;
             continue;
         }
         if (prev >= 0) {
@@ -218,12 +228,14 @@ std::vector<Real> Meet(const Path& path, Real lo, Real hi, int n, const Curve& b
                     eval(m, fm, dm, sm);
                     ((fm < 0) == (before.f < 0) ? l : h) = m;
                 }
-                found.push_back(0.5L * (l + h));
+                found.push_back({0.5L * (l + h), 0.5L * (l + h), 0.5L * (l + h)});
             } else if (best >= 0) {
-                found.push_back(bp[static_cast<size_t>(best)].t);
+                const Real t = bp[static_cast<size_t>(best)].t;
+                found.push_back(extremes > 1 ? Hit{t, firstExtreme, lastExtreme} : Hit{t, t, t});
             }
         }
         best = -1;
+        extremes = 0;
         prev = k;
     }
     return found;
@@ -255,16 +267,17 @@ inline void SegmentPair(const TJwwEntLine& l, const Curve& b, int32_t pair, std:
                                 std::fabs(static_cast<Real>(l.y2))});
     const Real tol = Tol(std::max(size, b.size)), len = std::hypot(dx, dy);
     std::vector<Placed> got;
-    auto keep = [&](Real s, Real x, Real y) {
+    auto keep = [&](Real s, Real x, Real y, Real spread) {
         if (b.Place(b.Param(x, y), tol) < 0) return;
         if (s <= 0) x = x1, y = y1;
         if (s >= 1) x = l.x2, y = l.y2;
-        got.push_back({s, {static_cast<double>(x), static_cast<double>(y), static_cast<double>(tol), pair, false}});
+        got.push_back({s, {static_cast<double>(x), static_cast<double>(y), static_cast<double>(tol),
+                           static_cast<double>(spread), pair, false}});
     };
     if (len == 0) {
         Real f, grad, slope;
         b.Implicit(x1, y1, 0, 0, f, grad, slope);
-        if (std::fabs(f / grad) <= tol) keep(0, x1, y1);
+        if (std::fabs(f / grad) <= tol) keep(0, x1, y1, 0);
         Emit(got, out);
         return;
     }
@@ -274,11 +287,12 @@ inline void SegmentPair(const TJwwEntLine& l, const Curve& b, int32_t pair, std:
     if (h > reach) return;
     const Real half = std::sqrt((reach - h) * (reach + h)) / len;
     const Line line{x1, y1, dx, dy};
-    for (Real s : Meet(line, sc - half, sc + half, kLineSamples, b, tol)) {
+    for (const Hit& hit : Meet(line, sc - half, sc + half, kLineSamples, b, tol)) {
+        const Real s = hit.t;
         if (s * len < -tol || (s - 1) * len > tol) continue;
         Real x, y;
         line.At(s, x, y);
-        keep(s, x, y);
+        keep(s, x, y, std::max(s - hit.lo, hit.hi - s) * len);
     }
     Emit(got, out);
 }
@@ -299,13 +313,17 @@ inline void CurvePair(const Curve& a, const Curve& b, int32_t pair, std::vector<
     std::vector<Placed> got;
     Real x0, y0;
     a.At(0, x0, y0);
-    for (Real t : Meet(a, start, start + 2 * kPi, kTurnSamples, b, tol)) {
-        const Real pos = a.Place(t, tol);
-        Real x, y;
-        a.At(t, x, y);
+    for (const Hit& hit : Meet(a, start, start + 2 * kPi, kTurnSamples, b, tol)) {
+        const Real pos = a.Place(hit.t, tol);
+        Real x, y, lx, ly, hx, hy;
+        a.At(hit.t, x, y);
         if (pos < 0 || b.Place(b.Param(x, y), tol) < 0) continue;
+        a.At(hit.lo, lx, ly);
+        a.At(hit.hi, hx, hy);
+        const Real spread = std::max(std::hypot(x - lx, y - ly), std::hypot(x - hx, y - hy));
         const bool loose = a.whole && std::hypot(x - x0, y - y0) <= 10 * tol;
-        got.push_back({pos, {static_cast<double>(x), static_cast<double>(y), static_cast<double>(tol), pair, loose}});
+        got.push_back({pos, {static_cast<double>(x), static_cast<double>(y), static_cast<double>(tol),
+                             static_cast<double>(spread), pair, loose}});
     }
     Emit(got, out);
 }
