@@ -2,14 +2,14 @@
 // one: every segment against every curve, then every pair of curves, in the
 // search's order. Each pair is found from the records alone, in long
 // double: the first figure is sampled densely, the second's signed distance
-// (its implicit function over the gradient) and the implicit function's
+// (from its implicit function and gradient) and the implicit function's
 // derivative along the first are bracketed where they change sign, and
 // both are refined by bisection. Nothing here calls the pair functions.
 //
 // The meaning it measures: the pair tolerance is 1e-10 (1 + the larger
 // figure's size); where the first figure runs within it of the second's
-// full curve is one point (where the distance changes sign, or where it is
-// least); a point counts when it lies within the tolerance of both figures'
+// full curve is one point (where the distance changes sign, or else where
+// the implicit function has its extreme); a point counts when it lies within the tolerance of both figures'
 // swept parts (past an end: of that end's point); a point on a segment
 // within it of an end is that end; curves within it of each other all
 // round give none.
@@ -74,14 +74,17 @@ struct Curve {
         }
     }
     void Unit(Real dx, Real dy, Real& u, Real& v) const { u = (c * dx + s * dy) / a, v = (c * dy - s * dx) / b; }
-    // The implicit function |q|^2 - 1, its gradient's length and its rate
-    // of change along (dx, dy), at (x, y).
-    void Implicit(Real x, Real y, Real dx, Real dy, Real& f, Real& grad, Real& slope) const {
+    // At (x, y): the implicit function |q|^2 - 1, the signed distance from
+    // the curve, (|q| - 1) over the gradient of |q| (exact for a circle,
+    // to second order otherwise), and the implicit function's rate of
+    // change along (dx, dy).
+    void Implicit(Real x, Real y, Real dx, Real dy, Real& f, Real& dist, Real& slope) const {
         Real u, v, du, dv;
         Unit(x - cx, y - cy, u, v);
         Unit(dx, dy, du, dv);
         f = u * u + v * v - 1;
-        grad = 2 * std::sqrt((u / a) * (u / a) + (v / b) * (v / b));
+        const Real q = std::sqrt(u * u + v * v), grad = std::sqrt((u / a) * (u / a) + (v / b) * (v / b));
+        dist = grad > 0 ? (q - 1) * q / grad : -std::min(a, std::fabs(b));
         slope = 2 * (u * du + v * dv);
     }
     Real Param(Real x, Real y) const {
@@ -172,18 +175,16 @@ struct Hit {
 template <class Path>
 std::vector<Hit> Meet(const Path& path, Real lo, Real hi, int n, const Curve& b, Real tol) {
     auto eval = [&](Real t, Real& f, Real& dist, Real& slope) {
-        Real x, y, vx, vy, grad;
+        Real x, y, vx, vy;
         path.Walk(t, x, y, vx, vy);
-        b.Implicit(x, y, vx, vy, f, grad, slope);
-        dist = grad > 0 ? f / grad : -1;
+        b.Implicit(x, y, vx, vy, f, dist, slope);
     };
     std::vector<Breakpoint> bp;
     Real prevT = lo, prevSlope = 0;
     path.WalkSamples(lo, hi, n, [&](int k, Real x, Real y, Real vx, Real vy) {
         const Real t = lo + (hi - lo) * k / n;
-        Real f, grad, slope;
-        b.Implicit(x, y, vx, vy, f, grad, slope);
-        const Real dist = grad > 0 ? f / grad : -1;
+        Real f, dist, slope;
+        b.Implicit(x, y, vx, vy, f, dist, slope);
         if (k > 0 && ((prevSlope < 0 && slope > 0) || (prevSlope > 0 && slope < 0))) {
             // An extreme of f between the samples.
             Real l = prevT, h = t;
@@ -241,12 +242,27 @@ std::vector<Hit> Meet(const Path& path, Real lo, Real hi, int n, const Curve& b,
     return found;
 }
 
-inline bool SameCurveAllRound(const Curve& a, const Curve& b, Real tol) {
+// One ellipse, described twice: centres, semi-axes and (unless round) the
+// direction of the major axis within the tolerance, the direction as the
+// distance it moves the major axis' end; or every point of a within the
+// tolerance of b.
+inline bool SameEllipse(const Curve& a, const Curve& b, Real tol) {
+    auto major = [](const Curve& e) { return std::max(e.a, std::fabs(e.b)); };
+    auto minor = [](const Curve& e) { return std::min(e.a, std::fabs(e.b)); };
+    auto axis = [](const Curve& e) { return std::atan2(e.s, e.c) + (std::fabs(e.b) > e.a ? kPi / 2 : 0); };
+    if (std::fabs(a.cx - b.cx) <= tol && std::fabs(a.cy - b.cy) <= tol && std::fabs(major(a) - major(b)) <= tol &&
+        std::fabs(minor(a) - minor(b)) <= tol) {
+        const Real spread = std::max(major(a) - minor(a), major(b) - minor(b));
+        if (spread <= tol) return true;
+        Real turn = std::fmod(std::fabs(axis(a) - axis(b)), kPi);
+        turn = std::min(turn, kPi - turn);
+        if (turn * spread <= tol) return true;
+    }
     for (int k = 0; k < kTurnSamples; ++k) {
-        Real x, y, f, grad, slope;
+        Real x, y, f, dist, slope;
         a.At(2 * kPi * k / kTurnSamples, x, y);
-        b.Implicit(x, y, 0, 0, f, grad, slope);
-        if (!(std::fabs(f / grad) <= tol)) return false;
+        b.Implicit(x, y, 0, 0, f, dist, slope);
+        if (!(std::fabs(dist) <= tol)) return false;
     }
     return true;
 }
@@ -275,9 +291,9 @@ inline void SegmentPair(const TJwwEntLine& l, const Curve& b, int32_t pair, std:
                            static_cast<double>(spread), pair, false}});
     };
     if (len == 0) {
-        Real f, grad, slope;
-        b.Implicit(x1, y1, 0, 0, f, grad, slope);
-        if (std::fabs(f / grad) <= tol) keep(0, x1, y1, 0);
+        Real f, dist, slope;
+        b.Implicit(x1, y1, 0, 0, f, dist, slope);
+        if (std::fabs(dist) <= tol) keep(0, x1, y1, 0);
         Emit(got, out);
         return;
     }
@@ -300,15 +316,15 @@ inline void SegmentPair(const TJwwEntLine& l, const Curve& b, int32_t pair, std:
 inline void CurvePair(const Curve& a, const Curve& b, int32_t pair, std::vector<TReferencePoint>& out) {
     const Real tol = Tol(std::max(a.size, b.size));
     if (std::hypot(a.cx - b.cx, a.cy - b.cy) > a.reach + b.reach + 4 * tol) return;
-    if (SameCurveAllRound(a, b, tol)) return;
+    if (SameEllipse(a, b, tol)) return;
     // Walk a full turn from its point furthest from b, so that no place
     // near b is cut in two.
     Real start = 0, far = -1;
     for (int k = 0; k < 64; ++k) {
-        Real x, y, f, grad, slope;
+        Real x, y, f, dist, slope;
         a.At(2 * kPi * k / 64, x, y);
-        b.Implicit(x, y, 0, 0, f, grad, slope);
-        if (std::fabs(f / grad) > far) far = std::fabs(f / grad), start = 2 * kPi * k / 64;
+        b.Implicit(x, y, 0, 0, f, dist, slope);
+        if (std::fabs(dist) > far) far = std::fabs(dist), start = 2 * kPi * k / 64;
     }
     std::vector<Placed> got;
     Real x0, y0;
