@@ -246,6 +246,17 @@ TEST(CurveTolerance, CurvesAtTheEdgeOfTheBand) {
                             {d, 0, r, 0, 360, 1, 0}, want, tol});
         }
     }
+    // A circle of radius 4.5 inside one of radius 5, f times the tolerance
+    // from touching it at (5, 0).
+    for (const double f : {0.5, 2.0, -0.5, -2.0}) {
+        const double tol = Tol(5), d = 0.5 - f * tol;
+        const double x = (d * d + 4.75) / (2 * d), y = std::sqrt(std::max(0.0, 25 - x * x));
+        std::vector<Pt> want;
+        if (std::fabs(f) < 1) want = {{5, 0}};
+        else if (f < 0) want = {{x, y}, {x, -y}};
+        rows.push_back({Name("a circle inside another", f), {0, 0, 5, 0, 360, 1, 0}, {d, 0, 4.5, 0, 360, 1, 0},
+                        want, tol});
+    }
     for (const double f : {0.5, 2.0, -0.5}) {
         const double tol = Tol(100), cy = 1 + 5 + f * tol;
         rows.push_back({Name("a 100 x 1 ellipse on a circle", f), {0, 0, 100, 0, 360, 0.01, 0},

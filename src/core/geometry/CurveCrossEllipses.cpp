@@ -7,7 +7,8 @@
 // within the tolerance of the curve count as zero: a run of such
 // breakpoints between values of opposite sign is one crossing, refined to
 // full precision; between values of one sign it is a contact, placed at its
-// extreme (of those, the smallest |f|). Roots and extremes are refined by Newton's
+// smallest |f| (the extreme), or where the curves overlap within the band,
+// at the extreme across. Roots and extremes are refined by Newton's
 // method kept inside its bracket by bisection.
 #include <array>
 #include <cmath>
@@ -82,11 +83,6 @@ struct Breakpoint {
     bool extreme = false;
 };
 
-bool Nearer(const Breakpoint& a, const Breakpoint& b) {
-    if (a.extreme != b.extreme) return a.extreme;
-    return a.depth < b.depth;
-}
-
 }  // namespace
 
 int EllipseCandidates(const TEllipseArc& a, const TEllipseArc& b, double tol, TCurveCandidate (&out)[4]) {
@@ -142,20 +138,24 @@ int EllipseCandidates(const TEllipseArc& a, const TEllipseArc& b, double tol, TC
     };
     int prev = first;
     double prevT = bp[first].t;
-    int best = -1;
-    double bestT = 0;
+    int best = -1, deep = -1;
+    double bestT = 0, deepT = 0;
     for (int step = 1; step <= nb; ++step) {
         const int k = (first + step) % nb;
         const double t = bp[k].t + (first + step >= nb ? kTwoPi : 0.0);
         if (bp[k].sign == 0) {
-            // A contact lies at its extreme, even where the curves overlap
-            // a little and a sample near a crossing has the smaller |f|.
-            if (best < 0 || Nearer(bp[k], bp[best])) best = k, bestT = t;
+            if (best < 0 || bp[k].depth < bp[best].depth) best = k, bestT = t;
+            // An extreme beyond the curve, by more than rounding: the
+            // curves overlap within the band.
+            const bool across = bp[k].extreme && (bp[k].f < 0) != (bp[prev].f < 0) && bp[k].depth > 1e-3;
+            if (across && (deep < 0 || bp[k].depth > bp[deep].depth)) deep = k, deepT = t;
             continue;
         }
         if (bp[k].sign != bp[prev].sign) found(SafeRoot(F, F1, prevT, t, bp[prev].f));
-        else if (best >= 0) found(bestT);
-        best = -1;
+        // A contact lies where the curves come nearest, or overlap most
+        // (there a sample near one of the crossings has the smaller |f|).
+        else if (best >= 0) found(deep >= 0 ? deepT : bestT);
+        best = deep = -1;
         prev = k;
         prevT = t;
     }
