@@ -19,7 +19,7 @@
 #include "ProcessClock.h"
 #include "ReferenceCrossings.h"
 #include "XorShift.h"
-#include "ReferenceCurveCrossings.h"
+#include "EveryCurvePair.h"
 #include "crossings/CrossingSearch.h"
 #include "crossings/CurveSearch.h"
 #include "helpers/MyFunc.h"
@@ -72,12 +72,12 @@ void Plain(const Drawing& d, Trace& t) {
     t.clear();
     auto put = [&t](double px, double py) { t.emplace_back(px, py); };
     ReferenceCrossings(d.lines.data(), static_cast<int32_t>(d.lines.size()), put);
-    ReferenceCurveCrossings(d.Figures(), put);
+    EveryCurvePair(d.Figures(), put);
 }
 
 void PlainCurves(const Drawing& d, Trace& t) {
     t.clear();
-    ReferenceCurveCrossings(d.Figures(), [&t](double px, double py) { t.emplace_back(px, py); });
+    EveryCurvePair(d.Figures(), [&t](double px, double py) { t.emplace_back(px, py); });
 }
 
 bool Same(const Trace& a, const Trace& b) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ReferenceCurveCrossings.h"
+#include "EveryCurvePair.h"
 #include "crossings/CurveSearch.h"
 #include "tool/RectangleJob.h"
 
@@ -294,7 +294,7 @@ TEST(CurveSearch, SamePointsInTheSameOrderAsEveryPair) {
         const Drawing d = Random(seed);
         Trace fast, plain;
         SearchCurveCrossings(d.Figures(), [&](double x, double y) { fast.emplace_back(Bits(x), Bits(y)); });
-        ReferenceCurveCrossings(d.Figures(), [&](double x, double y) { plain.emplace_back(Bits(x), Bits(y)); });
+        EveryCurvePair(d.Figures(), [&](double x, double y) { plain.emplace_back(Bits(x), Bits(y)); });
         ASSERT_EQ(fast.size(), plain.size()) << " case " << seed;
         for (size_t k = 0; k < plain.size(); ++k) ASSERT_EQ(fast[k], plain[k]) << " case " << seed << " point " << k;
         points += plain.size();

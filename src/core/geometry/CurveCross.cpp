@@ -53,8 +53,19 @@ int CircleCandidates(const TEllipseArc& a, const TEllipseArc& b, double tol, TCu
     const double fx = a.cx + m * ux, fy = a.cy + m * uy;
     int n = 0;
     auto add = [&](double x, double y) { out[n++] = {x, y, ParameterOf(a, x, y), ParameterOf(b, x, y)}; };
-    if (std::fabs(ra - std::fabs(m)) <= tol && std::fabs(rb - std::fabs(d - m)) <= tol) {
-        add(fx, fy);  // the foot lies on both: touching
+    // Touching when the gap between the circles, outside or inside, is
+    // within the tolerance, as for any other pair. The point is the foot
+    // where that lies within it of both; inside, the foot of near-equal
+    // circles (their radical axis) can lie far from both, and the point is
+    // then the first circle's on the line of centres.
+    const bool outside = std::fabs(d - (ra + rb)) <= tol, inside = std::fabs(std::fabs(ra - rb) - d) <= tol;
+    if (outside || inside) {
+        if (std::fabs(ra - std::fabs(m)) <= tol && std::fabs(rb - std::fabs(d - m)) <= tol) {
+            add(fx, fy);
+        } else {
+            const double k = outside || ra > rb ? ra : -ra;
+            add(a.cx + k * ux, a.cy + k * uy);
+        }
         return n;
     }
     const double h2 = (ra - m) * (ra + m);

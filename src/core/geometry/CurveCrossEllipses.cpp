@@ -7,7 +7,8 @@
 // within the tolerance of the curve count as zero: a run of such
 // breakpoints between values of opposite sign is one crossing, refined to
 // full precision; between values of one sign it is a contact, placed at its
-// smallest |f| (the extreme). Roots and extremes are refined by Newton's
+// smallest |f| (the extreme), or where the curves overlap within the band,
+// at the extreme across. Roots and extremes are refined by Newton's
 // method kept inside its bracket by bisection.
 #include <array>
 #include <cmath>
@@ -79,6 +80,7 @@ struct Breakpoint {
     double t = 0, f = 0;
     int sign = 0;       // 0 within the tolerance of the curve
     double depth = 0;   // |f| over the band that counts as zero
+    bool extreme = false;
 };
 
 }  // namespace
@@ -94,9 +96,10 @@ int EllipseCandidates(const TEllipseArc& a, const TEllipseArc& b, double tol, TC
 
     Breakpoint bp[2 * kSamples];
     int nb = 0;
-    auto add = [&](double t, Vec q) {
+    auto add = [&](double t, Vec q, bool extreme) {
         Breakpoint& p = bp[nb++];
         p.t = t;
+        p.extreme = extreme;
         p.f = Dot(q, q) - 1;
         const double band = 2 * tol * UnitFrameGradient(b, q.x, q.y);
         p.depth = std::fabs(p.f) / band;
@@ -111,11 +114,11 @@ int EllipseCandidates(const TEllipseArc& a, const TEllipseArc& b, double tol, TC
         d1[k] = 2 * Dot(q[k], f.Q1(table.c[k], table.s[k]));
     }
     for (int k = 0; k < kSamples; ++k) {
-        add(k * kStep, q[k]);
+        add(k * kStep, q[k], false);
         const double d0 = d1[k], dn = d1[(k + 1) % kSamples];
         if ((d0 < 0 && dn > 0) || (d0 > 0 && dn < 0)) {
             const double t = SafeRoot(F1, F2, k * kStep, (k + 1) * kStep, d0);
-            add(t, f.Q(t));
+            add(t, f.Q(t), true);
         }
     }
 
@@ -135,18 +138,24 @@ int EllipseCandidates(const TEllipseArc& a, const TEllipseArc& b, double tol, TC
     };
     int prev = first;
     double prevT = bp[first].t;
-    int best = -1;
-    double bestT = 0;
+    int best = -1, deep = -1;
+    double bestT = 0, deepT = 0;
     for (int step = 1; step <= nb; ++step) {
         const int k = (first + step) % nb;
         const double t = bp[k].t + (first + step >= nb ? kTwoPi : 0.0);
         if (bp[k].sign == 0) {
             if (best < 0 || bp[k].depth < bp[best].depth) best = k, bestT = t;
+            // An extreme beyond the curve, by more than rounding: the
+            // curves overlap within the band.
+            const bool across = bp[k].extreme && (bp[k].f < 0) != (bp[prev].f < 0) && bp[k].depth > 1e-3;
+            if (across && (deep < 0 || bp[k].depth > bp[deep].depth)) deep = k, deepT = t;
             continue;
         }
         if (bp[k].sign != bp[prev].sign) found(SafeRoot(F, F1, prevT, t, bp[prev].f));
-        else if (best >= 0) found(bestT);
-        best = -1;
+        // A contact lies where the curves come nearest, or overlap most
+        // (there a sample near one of the crossings has the smaller |f|).
+        else if (best >= 0) found(deep >= 0 ? deepT : bestT);
+        best = deep = -1;
         prev = k;
         prevT = t;
     }

@@ -82,13 +82,29 @@ bool ArcContains(const TEllipseArc& e, double t, double tol, double& pos) {
         pos = p;
         return true;
     }
-    // A length along the curve is at most ArcReach per radian.
-    const double reach = tol / ArcReach(e);
-    if (p <= e.sweep + reach) {
-        pos = std::min(p, e.sweep);
+    if (p <= e.sweep) {
+        pos = p;
         return true;
     }
-    if (p >= kTwoPi - reach) {
+    // Beyond an end: within tol of it as a length, however slowly the curve
+    // moves there. A chord over an angle d is at least minor * 2 sin(d / 2),
+    // more than minor * d / 2 up to a half turn: far ones need no point.
+    const double minor = e.r * std::min(1.0, std::fabs(e.he)), limit = 2 * tol / minor;
+    const double afterEnd = p - e.sweep, beforeStart = kTwoPi - p;
+    if (!(afterEnd <= limit) && !(beforeStart <= limit)) return false;
+    double x, y;
+    ArcPointAt(e, t, x, y);
+    auto near = [&](double end, double d) {
+        if (!(d <= limit)) return false;
+        double ex, ey;
+        ArcPointAt(e, end, ex, ey);
+        return std::hypot(x - ex, y - ey) <= tol;
+    };
+    if (near(e.sa + e.sweep, afterEnd)) {
+        pos = e.sweep;
+        return true;
+    }
+    if (near(e.sa, beforeStart)) {
         pos = 0.0;
         return true;
     }

@@ -35,8 +35,8 @@ double ArcReach(const TEllipseArc& e);
 // The largest absolute coordinate of the swept part's box.
 double ArcSize(const TEllipseArc& e);
 
-// Whether the parameter t lies on the swept part, allowing `tol` (a length)
-// beyond either end; `pos` is its place from the start, in [0, sweep]
+// Whether the parameter t lies on the swept part, or its point within `tol`
+// (a length in the drawing) of either end; `pos` is its place from the start, in [0, sweep]
 // (whole ellipses: in [0, 2 pi)).
 bool ArcContains(const TEllipseArc& e, double t, double tol, double& pos);
 
