@@ -96,12 +96,13 @@ done
 
 # Curves take part on the round plan: its circles and arcs (a dimension's
 # circle apart) beside the segments; without --curves it is the segments'
-# run, byte for byte.
+# run, byte for byte. Two of its column circles are what a 6 x 6 circle
+# mark draws on a crossing: already marked, they take no part.
 plan="$2/../../examples/round-plan/JWC_TEMP.TXT"
 for choice in "|9 rectangles at 9 points (9 crossings of 6 segments)" \
               "--curves|24 rectangles at 24 points (28 crossings of 6 segments and 4 curves)" \
               "--curves --points ends|14 rectangles at 14 points (14 end points of 6 segments and 4 curves)" \
-              "--curves --points both --mark circle|36 circles at 36 points (28 crossings and 14 end points of 6 segments and 4 curves)"; do
+              "--curves --points both --mark circle|26 circles at 26 points (20 crossings and 14 end points of 6 segments and 2 curves), 2 points already marked"; do
   IFS='|' read -r opts summary <<<"$choice"
   rm -rf "$work/f"; mkdir -p "$work/f"; cp "$plan" "$work/f/"
   # shellcheck disable=SC2086
