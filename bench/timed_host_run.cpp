@@ -3,7 +3,10 @@
 // exchange file: the literal job (every pair to LineCross, every new point
 // compared with all drawn ones; tests/ReferenceCrossings.h), the run, the
 // run with its SVG picture (`run --svg`) and the numbered run (`run
-// --number`: every point first, sorted into reading order, a label a mark).
+// --number`: every point first, sorted into reading order, a label a mark);
+// and the run again on its own result (the grid and its marks selected
+// together, as the host hands them over: every mark recognised, nothing
+// drawn).
 //   timed_host_run [300|1000|all] [runs] [literal runs]
 // Grids of m horizontal and m vertical segments, a 1 x 1 rectangle centred
 // on each of the m x m crossings. The literal job runs on the 300 grid only
@@ -19,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -26,6 +30,7 @@
 #include "ReferenceCrossings.h"
 #include "exchange/JwwGaibu.h"
 #include "exchange/JwwReaderPieces.h"
+#include "exchange/SecondSelection.h"
 #include "helpers/MyFunc.h"
 #include "preview/SvgPicture.h"
 #include "text/TextCodec.h"
@@ -97,9 +102,12 @@ void RunWithPicture(const fs::path& dir) {
 
 double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
-// One job in a child process on a fresh copy of the input.
-Run InChild(const fs::path& dir, const std::string& input, const std::function<void(const fs::path&)>& job) {
-    std::ofstream(dir / "JWC_TEMP.TXT", std::ios::binary) << input;
+// One job in a child process on a fresh copy of the input (bytes, or the
+// file `from`).
+Run InChild(const fs::path& dir, const std::string& input, const std::function<void(const fs::path&)>& job,
+            const fs::path& from = {}) {
+    if (from.empty()) std::ofstream(dir / "JWC_TEMP.TXT", std::ios::binary) << input;
+    else fs::copy_file(from, dir / "JWC_TEMP.TXT", fs::copy_options::overwrite_existing);
     std::fflush(nullptr);
     const double start = Now();
     const pid_t pid = fork();
@@ -116,6 +124,20 @@ Run InChild(const fs::path& dir, const std::string& input, const std::function<v
             static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
     r.peakMb = static_cast<double>(u.ru_maxrss) / 1024.0;
     return r;
+}
+
+std::string ReadBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The selection of a second run: the grid and what the plain run drew on
+// it, into `to` (made in a child, so that no parent holds it).
+void MakeSecondSelection(const fs::path& dir, const std::string& input, const fs::path& to) {
+    InChild(dir, input, [&input, &to](const fs::path& d) {
+        FastRun(d);
+        std::ofstream(to, std::ios::binary) << SecondSelection(input, ReadBytes(d / "JWC_TEMP.TXT"));
+    });
 }
 
 Run Median(const std::vector<Run>& runs) {
@@ -148,7 +170,10 @@ void Grid(int m, int runs, int literalRuns) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string input = GridFile(m);
-    std::vector<Run> literal, fast, picture, numbered;
+    std::vector<Run> literal, fast, picture, numbered, rerun;
+    const fs::path second = dir / "second.TXT";
+    MakeSecondSelection(dir, input, second);
+    const uintmax_t secondBytes = fs::file_size(second);
     uint64_t literalOut = 0, fastOut = 0;
     for (int r = 0; r < std::max(runs, literalRuns); ++r) {
         if (r < literalRuns) {
@@ -160,12 +185,14 @@ void Grid(int m, int runs, int literalRuns) {
             fastOut = Digest(dir / "JWC_TEMP.TXT");
             picture.push_back(InChild(dir, input, RunWithPicture));
             numbered.push_back(InChild(dir, input, NumberedRun));
+            rerun.push_back(InChild(dir, input, FastRun, second));
+            if (fs::file_size(dir / "JWC_TEMP.TXT") > 100) std::printf("  MISMATCH: the second run drew marks\n");
         }
     }
     std::printf("(%d x %d grid) %ju bytes written, picture %ju bytes; medians of %d (literal %d)\n", m, m,
                 static_cast<uintmax_t>(fs::file_size(dir / "JWC_TEMP.TXT")),
                 static_cast<uintmax_t>(fs::file_size(dir / "picture.svg")), runs, literalRuns);
-    const Run f = Median(fast), p = Median(picture), n = Median(numbered);
+    const Run f = Median(fast), p = Median(picture), n = Median(numbered), a = Median(rerun);
     if (!literal.empty()) {
         const Run l = Median(literal);
         Print("literal job, whole run", l);
@@ -179,6 +206,10 @@ void Grid(int m, int runs, int literalRuns) {
     Print("run --number", n);
     std::printf("  %-26s %8.2fx wall %8.2fx cpu %+8.1f MB peak\n", "run --number / run", n.wall / f.wall,
                 n.cpu / f.cpu, n.peakMb - f.peakMb);
+    std::printf("  (second run on %ju bytes: the grid and its marks)\n", static_cast<uintmax_t>(secondBytes));
+    Print("run again on its result", a);
+    std::printf("  %-26s %8.2fx wall %8.2fx cpu %+8.1f MB peak\n", "run again / run", a.wall / f.wall, a.cpu / f.cpu,
+                a.peakMb - f.peakMb);
     fs::remove_all(dir);
 }
 

@@ -40,10 +40,10 @@ public:
             ends_.Add(s.x1, s.y1, i);
             ends_.Add(s.x2, s.y2, i);
         }
-        RefCorner(f.kt, 0, 0, 0, f.w, f.h, f.an, d0x_, d0y_);
-        double d2x, d2y;
-        RefCorner(f.kt, 2, 0, 0, f.w, f.h, f.an, d2x, d2y);
-        vx_ = d2x - d0x_, vy_ = d2y - d0y_;
+        // The corners from the point, placed once: RefCorner is the point
+        // plus these (to the last digits, well inside the tolerance).
+        for (int k = 0; k < 4; ++k) RefCorner(f.kt, kCorners[k], 0, 0, f.w, f.h, f.an, dx_[k], dy_[k]);
+        vx_ = dx_[1] - dx_[0], vy_ = dy_[1] - dy_[0];
     }
 
     // Every rectangle is found from its side c0-c2, whichever way round
@@ -76,42 +76,62 @@ private:
         // A quick look at the direction first; the sides are compared below.
         const double tol = 4 * MarkTolerance(Largest(ax, ay, bx, by));
         if (!(std::fabs(bx - ax - vx_) <= tol && std::fabs(by - ay - vy_) <= tol)) return;
-        const double px = ax - d0x_, py = ay - d0y_;
+        const double px = ax - dx_[0], py = ay - dy_[0];
         double cx[4], cy[4];
-        for (int k = 0; k < 4; ++k) RefCorner(f_.kt, kCorners[k], px, py, f_.w, f_.h, f_.an, cx[k], cy[k]);
+        for (int k = 0; k < 4; ++k) cx[k] = px + dx_[k], cy[k] = py + dy_[k];
+        // The sides found, a few each (a side drawn twice is one side);
+        // more than that, and they are looked up again when marked.
+        TSides sides;
         for (int k = 0; k < 4; ++k)
-            if (!Side(cx[k], cy[k], cx[(k + 1) % 4], cy[(k + 1) % 4], nullptr, nullptr)) return;
+            if (!Side(cx[k], cy[k], cx[(k + 1) % 4], cy[(k + 1) % 4], sides)) return;
         int64_t first = n_;
-        for (int k = 0; k < 4; ++k) Side(cx[k], cy[k], cx[(k + 1) % 4], cy[(k + 1) % 4], &part, &first);
+        for (int32_t j : sides.found) {
+            part[static_cast<size_t>(j)] = true;
+            first = std::min<int64_t>(first, j);
+        }
+        if (sides.overflow) {
+            for (int k = 0; k < 4; ++k) Side(cx[k], cy[k], cx[(k + 1) % 4], cy[(k + 1) % 4], sides, &part, &first);
+        }
         found.push_back(TFound{first, T1pField{px, py, 0}});
     }
 
-    // Whether a segment runs from corner A to corner B, either way; with
-    // `part`, every such segment is marked and the first one's index kept.
-    // A side the job would not write (no length) needs no segment.
-    bool Side(double ax, double ay, double bx, double by, std::vector<bool>* part, int64_t* first) const {
+    struct TSides {
+        std::vector<int32_t> found;
+        bool overflow = false;
+    };
+
+    // Whether a segment runs from corner A to corner B, either way; every
+    // such segment goes to `sides` (up to a few a side), or with `part` is
+    // marked and the first one's index kept. A side the job would not write
+    // (no length) needs no segment.
+    bool Side(double ax, double ay, double bx, double by, TSides& sides, std::vector<bool>* part = nullptr,
+              int64_t* first = nullptr) const {
         if (PointsCoincide(ax, ay, bx, by)) return true;
-        bool any = false;
+        constexpr int kFew = 4;
+        int found = 0;
         ends_.ForNear(ax, ay, [&](int32_t j) {
-            if (any && !part) return;
             const TJwwEntLine& s = Line(j);
             const bool same = (MarkSamePoint(s.x1, s.y1, ax, ay) && MarkSamePoint(s.x2, s.y2, bx, by)) ||
                               (MarkSamePoint(s.x2, s.y2, ax, ay) && MarkSamePoint(s.x1, s.y1, bx, by));
             if (!same) return;
-            any = true;
+            ++found;
             if (part) {
                 (*part)[static_cast<size_t>(j)] = true;
                 *first = std::min<int64_t>(*first, j);
+            } else if (found <= kFew) {
+                sides.found.push_back(j);
+            } else {
+                sides.overflow = true;
             }
         });
-        return any;
+        return found > 0;
     }
 
     const TJGdata& g_;
     const TMarkForm& f_;
     const int32_t n_;
     TMarkPointCells ends_;
-    double d0x_ = 0, d0y_ = 0;  // corner c0 from the point
+    double dx_[4] = {}, dy_[4] = {};  // the corners from the point, in the order of the sides
     double vx_ = 0, vy_ = 0;    // side c0-c2
 };
 

@@ -19,6 +19,7 @@ struct TMarkForm {
     double an = 0;        // angle, degrees counter-clockwise
     int32_t kt = 0;       // reference position 0..8 (others as 0)
     TMark mark = TMark::Rectangle;
+    bool operator==(const TMarkForm&) const = default;
 };
 
 // Buffers the commands of the mark placed on (x, y): a rectangle's four

@@ -35,10 +35,6 @@ int32_t CurvesTakingPart(const TJGdata& store) {
     return static_cast<int32_t>(TakingCurves(JobFiguresOf(store)).size());
 }
 
-int32_t MarksAlreadyDrawn(const TJGdata& store, const TRectangleJob& job) {
-    return static_cast<int32_t>(FindKnownMarks(store, MarkFormOf(store, job)).points.size());
-}
-
 namespace {
 
 // The list of drawn points: a point is taken once, whatever finds it again.
@@ -68,25 +64,26 @@ private:
     TPointIndex index_;  // beside pnt: finds a drawn point without scanning the list
 };
 
-// The figures without those of the recognised marks: copies in which
-// those carry attribute bit 4, so that they take no part, as dimensions.
+// The figures without those of the recognised marks: copies of the rest,
+// in their order, when there are any (the pairs and ends of the others come
+// in the same order; only the progress counts fewer segments).
 class TFiguresTakingPart {
 public:
     TFiguresTakingPart(const TJGdata& store, const TKnownMarks& known) : figures_(JobFiguresOf(store)) {
-        Drop(known.lines, figures_.lines, figures_.lineN, lines_);
-        Drop(known.circles, figures_.circles, figures_.circleN, circles_);
-        Drop(known.arcs, figures_.arcs, figures_.arcN, arcs_);
+        Keep(known.lines, figures_.lines, figures_.lineN, lines_);
+        Keep(known.circles, figures_.circles, figures_.circleN, circles_);
+        Keep(known.arcs, figures_.arcs, figures_.arcN, arcs_);
     }
     const TJobFigures& Figures() const { return figures_; }
 
 private:
     template <class T>
-    static void Drop(const std::vector<bool>& flags, const T*& array, int32_t n, std::vector<T>& copy) {
-        if (std::find(flags.begin(), flags.end(), true) == flags.end()) return;
-        copy.assign(array, array + n);
-        for (size_t k = 0; k < copy.size() && k < flags.size(); ++k)
-            if (flags[k]) copy[k].att.Attr |= 4;
+    static void Keep(const std::vector<bool>& marks, const T*& array, int32_t& n, std::vector<T>& copy) {
+        if (std::find(marks.begin(), marks.end(), true) == marks.end()) return;
+        for (int32_t k = 0; k < n; ++k)
+            if (static_cast<size_t>(k) >= marks.size() || !marks[static_cast<size_t>(k)]) copy.push_back(array[k]);
         array = copy.data();
+        n = static_cast<int32_t>(copy.size());
     }
 
     TJobFigures figures_;
@@ -148,7 +145,8 @@ void PutNumbered(TJGdata& store, const TRectangleJob& job, const TMarkForm& form
 }  // namespace
 
 TJobCounts BufferRectangles(TJGdata& store, const TRectangleJob& job, std::vector<T1pField>& pnt, int32_t& pnn,
-                         const std::function<void(const std::u16string&)>& status, std::vector<TTableRow>* table) {
+                         const std::function<void(const std::u16string&)>& status, std::vector<TTableRow>* table,
+                         const TKnownMarks* given) {
     if (store.Zusun) store.SendMem(u"bz");
     // The new lines go to the host's writing layer.
     store.S_LGrp(store.CurLGrp);
@@ -163,7 +161,8 @@ TJobCounts BufferRectangles(TJGdata& store, const TRectangleJob& job, std::vecto
     const TMarkForm form = MarkFormOf(store, job);
     TDrawnPoints drawn(pnt, pnn);
     status(u"線分データ参照中です");
-    const TKnownMarks known = FindKnownMarks(store, form);
+    const TKnownMarks found = given ? TKnownMarks{} : FindKnownMarks(store, form);
+    const TKnownMarks& known = given ? *given : found;
     const TKnownPoints knownPoints(known.points);
     const TFiguresTakingPart taking(store, known);
     const TJobFigures& figures = taking.Figures();

@@ -15,6 +15,7 @@
 #include "helpers/MyFunc.h"
 #include "tool/CoordinateTable.h"
 #include "tool/JobPoints.h"
+#include "tool/KnownMarks.h"
 #include "tool/MarkForm.h"
 #include "tool/Numbering.h"
 
@@ -67,10 +68,6 @@ TMarkForm MarkFormOf(const TJGdata& store, const TRectangleJob& job);
 // degenerate ones do not).
 int32_t CurvesTakingPart(const TJGdata& store);
 
-// The marks among the figures of `store` that the job's entries would draw
-// (FindKnownMarks): how many there are.
-int32_t MarksAlreadyDrawn(const TJGdata& store, const TRectangleJob& job);
-
 // Buffers into `store`'s output the drawing state for the new lines and the
 // commands of every mark (MarkForm) at the points of SearchJobPoints, a
 // point drawn once however many pairs or ends meet there. Segments with
@@ -87,7 +84,9 @@ int32_t MarksAlreadyDrawn(const TJGdata& store, const TRectangleJob& job);
 // `pnt` and `pnn` keep the drawn points while the job runs (growing by 100
 // entries) and are empty again at its end. Every text of the status label
 // goes to `status`, at most as often as a screen shows it, the first and
-// the last always.
+// the last always. `known`, when given, is what FindKnownMarks found for
+// MarkFormOf(store, job) (the dialog looks before the job runs); else the
+// job looks itself.
 TJobCounts BufferRectangles(TJGdata& store, const TRectangleJob& job, std::vector<T1pField>& pnt, int32_t& pnn,
                          const std::function<void(const std::u16string&)>& status,
-                         std::vector<TTableRow>* table = nullptr);
+                         std::vector<TTableRow>* table = nullptr, const TKnownMarks* known = nullptr);

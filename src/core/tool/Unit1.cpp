@@ -161,7 +161,9 @@ void TForm1::FormShow() {
     std::u16string shown = u"線分：" + IToStr(JG->EntLineN);
     if (Launch.curves) shown += u"　円弧：" + IToStr(CurvesTakingPart(*JG));
     // The marks an earlier run drew with the entries shown.
-    if (const int32_t known = MarksAlreadyDrawn(*JG, EntriesShown()); known > 0) shown += u"　既存：" + IToStr(known);
+    knownForm_ = MarkFormOf(*JG, EntriesShown());
+    known_ = FindKnownMarks(*JG, knownForm_);
+    if (!known_.points.empty()) shown += u"　既存：" + IToStr(static_cast<int32_t>(known_.points.size()));
     SetStatus(shown);
 }
 
@@ -231,8 +233,10 @@ void TForm1::RunGaibuProc() {
     // units the user chose.
     const TRectangleJob job = EntriesShown();
     JobTable.clear();
+    const bool sameMark = MarkFormOf(*JG, job) == knownForm_;
     JobCounts = BufferRectangles(
-        *JG, job, pnt, pnn, [this](const std::u16string& text) { SetStatus(text); }, &JobTable);
+        *JG, job, pnt, pnn, [this](const std::u16string& text) { SetStatus(text); }, &JobTable,
+        sameMark ? &known_ : nullptr);
     SetStatus(u"ファイル生成中です");
     TempFileError.clear();
     if (!JG->SaveTempFile(ExeFolder + u"JWC_TEMP.TXT", &TempFileError) && !TempFileError)

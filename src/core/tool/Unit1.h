@@ -162,4 +162,8 @@ private:
 
     std::u16string exePath_;
     TForm1View& view_;
+    // The marks an earlier run drew, as the dialog opened (for the mark of
+    // knownForm_): the job takes them when the entries still draw that mark.
+    TMarkForm knownForm_;
+    TKnownMarks known_;
 };
