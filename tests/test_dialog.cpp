@@ -65,6 +65,12 @@ TEST(Dialog, LauncherSwitchesChooseThePointsTheMarkAndTheCaption) {
         {{u"/ends", u"/curves"}, TLaunch{P::Ends, M::Rectangle, true}, u"m716－線分・円弧端点に矩形を作図"},
         {{u"/curves", u"/circle", u"/both"}, TLaunch{P::Both, M::Circle, true},
          u"m716－線分・円弧交点・端点に円を作図"},
+        {{u"/number"}, TLaunch{P::Crossings, M::Rectangle, false, true}, u"m716－線分交点に番号付き矩形を作図"},
+        {{u"/curves", u"/both", u"/circle", u"/number"}, TLaunch{P::Both, M::Circle, true, true},
+         u"m716－線分・円弧交点・端点に番号付き円を作図"},
+        {{u"/NUMBER", u"/ends"}, TLaunch{P::Ends, M::Rectangle, false, true}, u"m716－線分端点に番号付き矩形を作図"},
+        {{u"/number", u"/Number"}, std::nullopt, u""},
+        {{u"/numbers"}, std::nullopt, u""},
         {{u"/ENDS"}, TLaunch{P::Ends, M::Rectangle}, u""},
         {{u"/Curves", u"/BOTH"}, TLaunch{P::Both, M::Rectangle, true}, u""},
         {{u"/curves", u"/curves"}, std::nullopt, u""},
@@ -93,7 +99,7 @@ TEST(Dialog, LauncherSwitchesChooseThePointsTheMarkAndTheCaption) {
         // A bad switch names what was given and the choices.
         const std::u16string text = BadSwitchText(c.args);
         for (const std::u16string& a : c.args) EXPECT_NE(text.find(a), std::u16string::npos) << " case " << i;
-        for (const char16_t* choice : {u"（なし）", u"/ends", u"/both", u"/circle", u"/curves", u"線分交点に",
+        for (const char16_t* choice : {u"（なし）", u"/ends", u"/both", u"/circle", u"/curves", u"/number", u"線分交点に",
                                        u"線分端点に", u"線分交点・端点に", u"円を作図", u"線分・円弧交点"})
             EXPECT_NE(text.find(choice), std::u16string::npos) << " case " << i << " " << ToUtf8(choice);
     }

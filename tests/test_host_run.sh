@@ -160,10 +160,41 @@ host cancel "$work/f"
 [ "$rc" -eq 0 ] || fail "cancel: exit $rc"
 untouched cancel
 
+# Numbered marks on the floor plan: each mark followed by its label, in
+# reading order from the top; the table as CSV; the numbering saved.
+floor="$2/../../examples/floor-plan/JWC_TEMP.TXT"
+numbered() { rm -rf "$work/f"; mkdir -p "$work/f"; cp "$floor" "$work/f/"; host run "$work/f" "$@"; }
+numbered --width 6 --height 6 --ref 4 --number --prefix C --table "$work/f/table.csv" --svg "$work/f/picture.svg"
+[ "$rc" -eq 0 ] || fail "--number: exit $rc: $(cat "$work/err")"
+[ "$(cat "$work/out")" = "8 rectangles numbered C1 to C8 at 8 points (19 crossings of 10 segments)" ] ||
+  fail "--number: summary '$(cat "$work/out")'"
+printf '\xef\xbb\xbf\xe7\x95\xaa\xe5\x8f\xb7,X,Y\r\nC1,0.000,5400.000\r\nC2,3600.000,5400.000\r\nC3,7200.000,5400.000\r\nC4,3600.000,2700.000\r\nC5,7200.000,2700.000\r\nC6,0.000,0.000\r\nC7,3600.000,0.000\r\nC8,7200.000,0.000\r\n' |
+  cmp -s - "$work/f/table.csv" || fail "--number: the table: $(od -c "$work/f/table.csv" | head -5)"
+# After the state and the text kind, groups of four sides and a label on the top right corner.
+awk 'NR > 6 { n++; if (n % 5 == 0) { if ($1 != "ch") bad = 1 } else if (NF != 4) bad = 1 }
+     END { exit (bad || n != 40) }' "$work/f/JWC_TEMP.TXT" || fail "--number: not a label after each mark"
+grep -qx $'ch 300 5700 1 0 "C1\r' "$work/f/JWC_TEMP.TXT" || fail "--number: C1 not on its mark's top right corner"
+[ "$(grep -c '>C[1-8]</text>' "$work/f/picture.svg")" -eq 8 ] || fail "--number: the labels are not in the picture"
+[ "$(tail -n 3 "$work/f/m716.dat" | tr -d '\r' | tr '\n' ' ')" = "C 1 0 " ] || fail "--number: settings"
+# A prefix with a comma and a quote is quoted in the CSV; from the bottom, from 0.
+numbered --number --prefix '柱,"A"' --start 0 --order bottom --table "$work/f/table.csv" --quiet
+[ "$rc" -eq 0 ] && sed -n 2p "$work/f/table.csv" | grep -qx $'"柱,""A""0",0.000,0.000\r' ||
+  fail "--number --prefix with a comma and a quote: $(sed -n 2p "$work/f/table.csv")"
+# The table on standard output, the summary aside.
+numbered --number --table -
+[ "$rc" -eq 0 ] && [ "$(wc -l <"$work/out")" -eq 9 ] && grep -q '^8 rectangles numbered 1 to 8 ' "$work/err" ||
+  fail "--table -: '$(head -c 200 "$work/out")' '$(cat "$work/err")'"
+# Without numbering the settings stay eleven lines.
+fresh
+host run "$work/f"
+[ "$(wc -l <"$work/f/m716.dat")" -eq 11 ] || fail "a run without --number: the settings are not eleven lines"
+
 # Usage errors: exit 2, nothing written.
 for args in "--color 266" "--ltype 51" "--ref 10" "--width-unit 2" "--color x" "--bogus" "--width" \
             "--points x" "--points=Ends" "--points=" "--points" "--mark x" "--mark=Circle" "--mark" \
-            "--mark ellipse" "--curves=yes"; do
+            "--mark ellipse" "--curves=yes" "--number --start 1000000" "--number --start -1" \
+            "--number --start x" "--number --order left" "--number --order" "--prefix C" "--start 3" \
+            "--order top" "--table $work/t.csv" "--number --svg - --table -"; do
   fresh
   # shellcheck disable=SC2086
   host run "$work/f" $args
@@ -191,6 +222,7 @@ for cmd in run cancel svg reemit; do
   grep -q "^  m716-host $cmd FOLDER" "$work/out" || fail "--help does not list $cmd"
 done
 grep -q -- '--solid-col N' "$work/out" || fail "--help lacks the reemit options"
+grep -q -- '--number' "$work/out" && grep -q -- '--table FILE' "$work/out" || fail "--help lacks the numbering options"
 for v in --version -V; do
   host $v
   [ "$rc" -eq 0 ] && [ "$(cat "$work/out")" = "m716-host 1.2.0" ] || fail "$v: '$(cat "$work/out")'"

@@ -152,3 +152,112 @@ TEST(Settings, UnwritableFileLeavesNothingBehind) {
     form.SaveDatFile();
     EXPECT_FALSE(dir.Exists("missing"));
 }
+
+namespace {
+// A numbered run's dialog in `dir`, the entries typed, confirmed and closed.
+struct NumberedRun {
+    RecordingView view;
+    std::unique_ptr<TForm1> form;
+};
+
+std::unique_ptr<NumberedRun> RunNumbered(const ScratchFolder& dir, bool number, const std::u16string& prefix,
+                                         const std::u16string& first, int32_t order) {
+    auto run = std::make_unique<NumberedRun>();
+    run->form = std::make_unique<TForm1>(dir.ExePath(), run->view, TLaunch{TPoints::Crossings, TMark::Rectangle,
+                                                                           false, number});
+    TForm1& form = *run->form;
+    form.FormShow();
+    if (number) {
+        form.Edit5 = prefix;
+        form.Edit6 = first;
+        form.ComboBox6.Select(order);
+    }
+    form.Button1Click();
+    if (run->view.closed) form.FormClose();
+    return run;
+}
+}  // namespace
+
+TEST(Settings, NumberingEntriesAreLinesTwelveToFourteen) {
+    ScratchFolder dir;
+    const std::string eleven = Utf8File({"50", "50", "0", "0", "0", "10", "10", "0", "0", "0", "0"});
+    // Every file written so far (and none): the defaults for the numbering.
+    dir.Write("m716.dat", eleven);
+    ScratchFolder fresh;
+    for (const ScratchFolder* d : {&dir, &fresh}) {
+        RecordingView view;
+        TForm1 form(d->ExePath(), view, TLaunch{TPoints::Crossings, TMark::Rectangle, false, true});
+        form.FormShow();
+        EXPECT_EQ(form.Edit5, u"");
+        EXPECT_EQ(form.Edit6, u"1");
+        EXPECT_EQ(form.ComboBox6.ItemIndex, 0);
+    }
+    // A numbered run adds the three lines: prefix, first number, order.
+    RunNumbered(fresh, true, u"柱\tC", u"  7", 1);
+    EXPECT_EQ(fresh.Read("m716.dat"),
+              Utf8File({"50", "50", "0", "0", "0", "10", "10", "0", "0", "0", "0", "柱C", "7", "1"}));
+    {
+        RecordingView view;
+        TForm1 form(fresh.ExePath(), view, TLaunch{TPoints::Crossings, TMark::Rectangle, false, true});
+        form.FormShow();
+        EXPECT_EQ(form.Edit5, u"柱C");
+        EXPECT_EQ(form.Edit6, u"7");
+        EXPECT_EQ(form.ComboBox6.ItemIndex, 1);
+    }
+    // A run without numbering keeps them as they stand, and writes eleven
+    // lines when there were none.
+    RunNumbered(fresh, false, u"", u"", 0);
+    EXPECT_EQ(fresh.Read("m716.dat"),
+              Utf8File({"50", "50", "0", "0", "0", "10", "10", "0", "0", "0", "0", "柱C", "7", "1"}));
+    ScratchFolder plain;
+    RunNumbered(plain, false, u"", u"", 0);
+    EXPECT_EQ(plain.Read("m716.dat"), eleven);
+}
+
+TEST(Settings, AFirstNumberOutOfRangeIsRefusedAndNothingIsWritten) {
+    for (const char16_t* bad : {u"", u"x", u"-1", u"1000000", u"1.5", u"7 "}) {
+        ScratchFolder dir;
+        dir.Write("JWC_TEMP.TXT", Utf8File({"0 0 10 10", "0 10 10 0"}));
+        auto run = RunNumbered(dir, true, u"C", bad, 0);
+        EXPECT_FALSE(run->view.closed) << ToUtf8(bad);
+        ASSERT_EQ(run->view.messages.size(), 1u) << ToUtf8(bad);
+        EXPECT_NE(run->view.messages[0].find(u"開始番号"), std::u16string::npos);
+        EXPECT_EQ(run->view.focused, std::vector<int>{6});
+        run->form->Button2Click();
+        run->form->FormClose();
+        EXPECT_FALSE(dir.Exists("m716.dat"));
+        EXPECT_EQ(dir.Read("JWC_TEMP.TXT"), Utf8File({"0 0 10 10", "0 10 10 0"}));
+    }
+    for (const char16_t* good : {u"0", u"999999", u" 12"}) {
+        ScratchFolder dir;
+        EXPECT_TRUE(RunNumbered(dir, true, u"C", good, 0)->view.closed) << ToUtf8(good);
+    }
+}
+
+TEST(Settings, TheTableGoesToTheClipboardOrTheUserIsTold) {
+    for (bool busy : {false, true}) {
+        ScratchFolder dir;
+        dir.Write("JWC_TEMP.TXT", Utf8File({"0 0 10 10", "0 10 10 0"}));
+        auto run = std::make_unique<NumberedRun>();
+        run->view.clipboardBusy = busy;
+        TForm1 form(dir.ExePath(), run->view, TLaunch{TPoints::Crossings, TMark::Rectangle, false, true});
+        form.FormShow();
+        form.Edit5 = u"P";
+        form.Edit2 = u"1";
+        form.Edit3 = u"1";
+        form.ComboBox3.Select(1);
+        form.ComboBox4.Select(1);
+        form.Button1Click();
+        form.FormClose();
+        // The drawing is written either way.
+        EXPECT_NE(dir.Read("JWC_TEMP.TXT").find("ch 6 6 1 0 \"P1"), std::string::npos) << busy;
+        EXPECT_EQ(form.TableCopied, !busy);
+        if (busy) {
+            ASSERT_EQ(run->view.messages.size(), 1u);
+            EXPECT_NE(run->view.messages[0].find(u"クリップボード"), std::u16string::npos);
+        } else {
+            EXPECT_EQ(run->view.clipboard, std::vector<std::u16string>{u"番号\tX\tY\r\nP1\t5.000\t5.000\r\n"});
+            EXPECT_TRUE(run->view.messages.empty());
+        }
+    }
+}

@@ -24,6 +24,9 @@ constexpr TOption kMarkOption{
     "what is drawn at each point, as the launchers choose:\nrectangle (the default) or circle (m716circle.bat:\n"
     "the ellipse inscribed in the rectangle, a circle\nwhen width and height are equal)"};
 
+constexpr TOption kOrderOption{"--order", "top|bottom",
+                               "the numbers' reading order: top (rows from the top,\nthe default) or bottom"};
+
 constexpr TOption kOptions[] = {
     {"--color", "INDEX",
      "line colour list: 0 current, 1..9, 10..265 SXF-1..256,\n-1 nothing selected (written as the current colour)", -1,
@@ -47,7 +50,17 @@ constexpr TOption kOptions[] = {
     {"--curves", "",
      "circles, arcs and ellipses take part beside the\nsegments (m716curves.bat): their crossings with\n"
      "the segments and each other, and with end points\nthe arcs' ends"},
+    {"--number", "",
+     "numbered marks (m716number.bat): a label, prefix\nand number, beside each mark, in reading order"},
+    {"--prefix", "TEXT", "the labels' prefix (with --number; control\ncharacters dropped, 32 characters kept)"},
+    {"--start", "INDEX", "the first number (with --number)", 0, kFirstNoMax},
+    kOrderOption,
+    {"--table", "FILE",
+     "also write the marks' coordinates (real-size mm) as\nCSV, UTF-8 (with --number); \"-\" for standard output"},
 };
+
+// The options that only numbering takes.
+constexpr std::string_view kNumberingOptions[] = {"--prefix", "--start", "--order", "--table"};
 
 // "1 rectangle", "8 rectangles".
 std::string Counted(int32_t n, const char* one, const char* many) {
@@ -58,15 +71,20 @@ std::string Counted(int32_t n, const char* one, const char* many) {
 // drawn, one a distinct point; then what the points were found among, every
 // crossing (a point where three segments meet is found three times) or end
 // point looked at, and the figures that took part.
-std::string Summary(const TJobCounts& c, TPoints points, TMark mark, bool curves) {
+std::string Summary(const TJobCounts& c, TPoints points, TMark mark, bool curves, const std::u16string* prefix) {
     std::vector<std::string> found;
     if (points != TPoints::Ends) found.push_back(Counted(c.crossings, "crossing", "crossings"));
     if (points != TPoints::Crossings) found.push_back(Counted(c.ends, "end point", "end points"));
     std::vector<std::string> of{Counted(c.segments, "segment", "segments")};
     if (curves) of.push_back(Counted(c.curves, "curve", "curves"));
     const bool round = mark == TMark::Circle;
-    return Counted(c.rectangles, round ? "circle" : "rectangle", round ? "circles" : "rectangles") + " at " +
-           Counted(c.rectangles, "point", "points") +
+    std::string numbered;
+    if (prefix && c.rectangles > 0) {
+        numbered = " numbered " + ToUtf8(LabelText(*prefix, c.firstNo));
+        if (c.rectangles > 1) numbered += " to " + ToUtf8(LabelText(*prefix, c.firstNo + c.rectangles - 1));
+    }
+    return Counted(c.rectangles, round ? "circle" : "rectangle", round ? "circles" : "rectangles") + numbered +
+           " at " + Counted(c.rectangles, "point", "points") +
            " (" + Listed(found, "and") + " of " + Listed(of, "and") + ")\n";
 }
 
@@ -104,10 +122,17 @@ int CmdRun(const TArgs& a) {
     const std::string markWord = a.Text("--mark").value_or("rectangle");
     const std::optional<TMark> mark = MarkNamed(markWord);
     if (!mark) return UsageError(ValueRefused(kMarkOption, markWord));
+    const bool number = a.Has("--number");
+    for (std::string_view name : kNumberingOptions)
+        if (!number && a.Has(name)) return UsageError(std::string(name) + " needs --number");
+    const std::string orderWord = a.Text("--order").value_or("top");
+    if (orderWord != "top" && orderWord != "bottom") return UsageError(ValueRefused(kOrderOption, orderWord));
+    if (a.Text("--svg") == "-" && a.Text("--table") == "-")
+        return UsageError("--svg and --table cannot both go to standard output");
     const std::u16string exchange = TempFileIn(a.folder);
     ConsoleView view;
     const bool curves = a.Has("--curves");
-    TForm1 form(ExePathIn(a.folder), view, TLaunch{*points, *mark, curves});
+    TForm1 form(ExePathIn(a.folder), view, TLaunch{*points, *mark, curves, number});
     form.FormShow();
     // Without the host's file there is nothing to run on: nothing is written.
     if (form.TempFileReadError) return CannotRead(exchange, form.TempFileReadError);
@@ -117,6 +142,8 @@ int CmdRun(const TArgs& a) {
     const auto svg = a.Text("--svg");
     std::error_code why;
     if (svg && !CanWriteOutput(*svg, &why)) return CannotWrite(FromUtf8(*svg), why);
+    const auto table = a.Text("--table");
+    if (table && !CanWriteOutput(*table, &why)) return CannotWrite(FromUtf8(*table), why);
     // The selection as the host wrote it, before the job replaces the file.
     TJGdata selection;
     if (svg) selection.OpenTempFile(exchange);
@@ -130,6 +157,9 @@ int CmdRun(const TArgs& a) {
     if (auto v = a.Int("--width-unit")) form.ComboBox3.Select(*v);
     if (auto v = a.Int("--height-unit")) form.ComboBox4.Select(*v);
     if (auto v = a.Int("--ref")) form.ComboBox5.Select(*v);
+    if (auto v = a.Text("--prefix")) form.Edit5 = FromUtf8(*v);
+    if (auto v = a.Text("--start")) form.Edit6 = FromUtf8(*v);
+    if (a.Has("--order")) form.ComboBox6.Select(orderWord == "bottom" ? 1 : 0);
     form.Button1Click();
     if (!view.Closed()) {
         // Refused: the dialog's own message is out; the user gives up with Cancel.
@@ -147,15 +177,22 @@ int CmdRun(const TArgs& a) {
     if (form.TempFileError) return CannotWrite(exchange, form.TempFileError);
     if (form.DatFileError) WarnCannotWrite(form.DatFile, form.DatFileError);
     // Standard output may carry the picture; the summary then goes aside.
+    const bool stdoutTaken = svg == "-" || table == "-";
     if (!a.Has("--quiet"))
-        std::fputs(Summary(form.JobCounts, *points, *mark, curves).c_str(), svg == "-" ? stderr : stdout);
+        std::fputs(Summary(form.JobCounts, *points, *mark, curves, number ? &form.prefix : nullptr).c_str(),
+                   stdoutTaken ? stderr : stdout);
+    // The drawing stands whatever becomes of the table: a table lost to a
+    // full disk after all is told.
+    if (table && !WriteOutput(*table, TableCsv(form.prefix, form.JobTable), &why))
+        WarnCannotWrite(FromUtf8(*table), why);
 
     if (svg) {
         // What was written is read back a piece at a time, and the picture
         // goes out as it is made: neither is ever held whole.
         const std::vector<SvgLayer> layers{
             {&selection, ""},
-            {nullptr, kSvgNewFigures, [&exchange](const auto& each) { ReadTempFileInPieces(exchange, each); }}};
+            {nullptr, kSvgNewFigures,
+             [&exchange, &selection](const auto& each) { ReadTempFileInPieces(exchange, each, &selection); }}};
         // The drawing is done by now: a picture lost to a full disk after all
         // is told, but the run stands.
         if (!WriteOutput(*svg, [&layers](const PieceSink& sink) { return WriteSvg(layers, sink); }, &why))

@@ -42,11 +42,16 @@ size_t MarkLength(TextEncoding encoding) {
 }
 }  // namespace
 
-bool ReadTempFileInPieces(const std::u16string& fn, const std::function<void(const TJGdata&)>& each) {
+bool ReadTempFileInPieces(const std::u16string& fn, const std::function<void(const TJGdata&)>& each,
+                          const TJGdata* header) {
     std::ifstream in;
     if (!OpenForReading(fn, in)) return false;
 
     TJGdata g;
+    if (header) {
+        g.LGrpScale = header->LGrpScale;
+        g.Mojisyu = header->Mojisyu;
+    }
     std::string bytes;
     bool first = true, end = false;
     TextEncoding encoding = TextEncoding::Legacy;
