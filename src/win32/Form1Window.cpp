@@ -314,13 +314,16 @@ bool Form1Window::CopyToClipboard(const std::u16string& text) {
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
     if (memory == nullptr) return false;
     void* p = GlobalLock(memory);
-    if (p == nullptr || !OpenClipboardSoon(hwnd_)) {
-        if (p != nullptr) GlobalUnlock(memory);
+    if (p == nullptr) {
         GlobalFree(memory);
         return false;
     }
     std::memcpy(p, wide.c_str(), bytes);
     GlobalUnlock(memory);
+    if (!OpenClipboardSoon(hwnd_)) {
+        GlobalFree(memory);
+        return false;
+    }
     // The clipboard owns the memory once SetClipboardData has taken it.
     const bool copied = EmptyClipboard() && SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
     CloseClipboard();

@@ -503,24 +503,46 @@ switches() {
 
 # m716number.bat's /number: the dialog's numbering row fitted at $DPI; the
 # prefix, the first number and the order typed after Alt and the labels' keys;
+# a first number that is no integer refused, the focus back in its field;
 # the files equal m716-host's with the same entries, and the clipboard holds
 # the table that m716-host writes as CSV (tab-separated there).
 number_run() {
+  local TITLE=$NUMBER_TITLE before shown w
   log "/number, its row through the access keys, the table on the clipboard"
   A=$(scratch number "$FIXTURE")
   B=$(scratch number-host "$FIXTURE")
   # The clipboard outlives the program only beside a desktop process, as
-  # on a real desktop; whatever it held before must not pass for the table.
+  # on a real desktop; its window is minimised, once shown, so that it
+  # takes neither the keys nor the screenshot. Whatever the clipboard held
+  # before must not pass for the table.
+  before=$(xdotool search --onlyvisible --name . 2>/dev/null | sort)
   (exec wine explorer >"$WORK/${SUB}explorer.log" 2>&1) &
   EXPLORER_PID=$!
+  w=""
+  for _ in $(seq 1 $((STEP_TIMEOUT * 4))); do
+    shown=$(xdotool search --onlyvisible --name . 2>/dev/null | sort)
+    w=$(comm -13 <(printf '%s\n' "$before") <(printf '%s\n' "$shown") | grep . | head -1)
+    [ -n "$w" ] && break
+    sleep 0.25
+  done
+  if [ -n "$w" ]; then xdotool windowminimize --sync "$w" >/dev/null 2>&1; else fail "number: wine explorer showed no window"; fi
   printf 'not the table' | timeout "$STEP_TIMEOUT" xclip -i -selection clipboard
-  sleep 1
-  if TITLE=$NUMBER_TITLE start_dialog "$A" "$STEP_TIMEOUT" /number; then
+  if start_dialog "$A" "$STEP_TIMEOUT" /number; then
     import -window root "$WORK/number$SUFFIX.png"
     layout_from "$WORK/number$SUFFIX.png" number
+    keys alt+s End BackSpace; type_text x     # first number, 1 before
     keys alt+p; type_text C                   # prefix
-    keys alt+s End BackSpace; type_text 5     # first number, 1 before
     keys alt+o Down                           # order: 左下から
+    keys Return
+    if MSG=$(wait_windows 2 "$STEP_TIMEOUT"); then
+      xdotool windowactivate --sync "$MSG" >/dev/null 2>&1
+      keys Return                             # closes the message
+      wait_windows 1 "$STEP_TIMEOUT" >/dev/null || fail "number: the message did not close"
+      sleep 0.3
+      keys End BackSpace; type_text 5         # lands in the first number again
+    else
+      fail "number: no message box for a first number that is no integer"
+    fi
     import -window root "$WORK/number-filled$SUFFIX.png"
     keys Return
     wait_exit "$A"
