@@ -290,7 +290,7 @@ layout_from() {
     case $name in
       memo) rect='251 8 193 161' ;;   # Memo1, clear of the lists on the left and LabelM below
       list) rect='64 152 89 24'       # ComboBox5, clear of its label and LabelM's text
-            [ "$row" -gt 0 ] && rect='344 176 100 24' ;;  # ComboBox6, right of LabelM's text
+            [ "$row" -gt 0 ] && rect='346 176 98 24' ;;  # ComboBox6, right of LabelM's text
     esac
     read -r l t w h <<<"$(scaled_rect $rect)"
     margin=$(scaled 2)
@@ -307,13 +307,17 @@ layout_from() {
   got="$fw $fh $((fx - ox)) $((fy - oy))"
   [ "$got" = "$want" ] || fail "layout: memo colour covers $got (width height left top), expected $want"
 
-  # the row's labels: drawn, and ending short of their boxes' right edges (not clipped)
+  # the row's labels, "接頭文字(&P)" and so on: more than their Japanese
+  # characters (one em each) shown, the access key in brackets too, and
+  # ending short of their boxes' right edges, not clipped
   [ "$row" -gt 0 ] || return 0
-  for rect in '8 180 70 16' '152 180 70 16' '288 180 50 16'; do
-    read -r l t w h <<<"$(scaled_rect $rect)"
+  local em=$((13 * DPI / 96)) label n
+  for label in '8 180 74 16 4' '148 180 74 16 4' '288 180 54 16 2'; do
+    read -r l t w h n <<<"$label"
+    read -r l t w h <<<"$(scaled_rect $l $t $w $h)"
     read -r fw fh fx fy <<<"$(content_in "$shot" $((ox + l - 1)) $((oy + t - 1)) $((w + 1)) $((h + 1)))"
-    if [ "$fh" -lt "$(scaled 8)" ] || [ $((fx + fw)) -ge $((ox + l + w)) ]; then
-      fail "layout: the label at ($rect) shows $fw x $fh at ($((fx - ox)), $((fy - oy))): missing or clipped"
+    if [ "$fh" -lt "$(scaled 8)" ] || [ "$fw" -lt $((n * em + em / 2)) ] || [ $((fx + fw)) -ge $((ox + l + w)) ]; then
+      fail "layout: the label at (${label% *}) shows $fw x $fh at ($((fx - ox)), $((fy - oy))): short or clipped"
     fi
   done
 }
