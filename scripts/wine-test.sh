@@ -24,7 +24,7 @@ retry() {  # retry N COMMAND...: for the network and the package lock
 # ---- tools ------------------------------------------------------------------------
 need=()
 for pkg in build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev mingw-w64 \
-           wine wine64 fonts-wine xvfb xauth openbox xdotool imagemagick fontconfig \
+           wine wine64 fonts-wine xvfb xauth openbox xdotool xclip imagemagick fontconfig \
            locales python3 fonts-vlgothic; do
   dpkg -s "$pkg" >/dev/null 2>&1 || need+=("$pkg")
 done

@@ -1,6 +1,7 @@
 // The form's layout table: what the Win32 window is built from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <set>
 #include <utility>
@@ -31,6 +32,21 @@ bool operator==(const Region& a, const Region& b) {
 // 100 % to 300 %, the display scales Windows offers, and one odd value
 constexpr int kDpis[] = {96, 97, 120, 144, 168, 192, 216, 240, 288};
 
+// Without numbering and with it (the launcher's /number).
+constexpr bool kForms[] = {false, true};
+
+const char* FormName(bool numbering) {
+    return numbering ? " with numbering" : " without numbering";
+}
+
+// The controls made for the form, in creation order.
+std::vector<const Control*> Made(bool numbering) {
+    std::vector<const Control*> made;
+    for (const Control& c : kControls)
+        if (MadeIn(c, numbering)) made.push_back(&c);
+    return made;
+}
+
 }  // namespace
 
 TEST(FormLayout, ScaleToDpiRoundsToTheNearestPixelHalvesAwayFromZero) {
@@ -52,7 +68,9 @@ TEST(FormLayout, ScaleToDpiRoundsToTheNearestPixelHalvesAwayFromZero) {
 TEST(FormLayout, At96DpiEveryRegionIsTheDesign) {
     EXPECT_TRUE(ScaleToDpi(kPanel1, 96) == kPanel1);
     EXPECT_TRUE(ScaleToDpi(kPanel2, 96) == kPanel2);
-    for (const Control& c : kControls) EXPECT_TRUE(ScaleToDpi(ClientRect(c), 96) == ClientRect(c)) << c.name;
+    for (bool numbering : kForms)
+        for (const Control& c : kControls)
+            EXPECT_TRUE(ScaleToDpi(ClientRect(c, numbering), 96) == ClientRect(c, numbering)) << c.name;
     EXPECT_EQ(FontHeightAt(96), kFontHeight);
     EXPECT_EQ(BevelWidth(96), 1);
 }
@@ -71,63 +89,128 @@ TEST(FormLayout, FontHeightScalesRoundedTowardZero) {
 }
 
 TEST(FormLayout, PanelsTileTheClientAreaAtEveryDpi) {
-    EXPECT_EQ(kPanel1.left, 0);
-    EXPECT_EQ(kPanel1.top, 0);
-    for (int dpi : kDpis) {
-        const Region p1 = ScaleToDpi(kPanel1, dpi);
-        const Region p2 = ScaleToDpi(kPanel2, dpi);
-        const int width = ScaleToDpi(kClientWidth, dpi);
-        EXPECT_EQ(p2.left, 0) << dpi;
-        EXPECT_EQ(p1.width, width) << dpi;
-        EXPECT_EQ(p2.width, width) << dpi;
-        EXPECT_EQ(p2.top, p1.top + p1.height) << dpi;
-        EXPECT_EQ(p2.top + p2.height, ScaleToDpi(kClientHeight, dpi)) << dpi;
+    for (bool numbering : kForms) {
+        EXPECT_EQ(Panel1(numbering).left, 0);
+        EXPECT_EQ(Panel1(numbering).top, 0);
+        for (int dpi : kDpis) {
+            const Region p1 = ScaleToDpi(Panel1(numbering), dpi);
+            const Region p2 = ScaleToDpi(Panel2(numbering), dpi);
+            const int width = ScaleToDpi(kClientWidth, dpi);
+            EXPECT_EQ(p2.left, 0) << dpi << FormName(numbering);
+            EXPECT_EQ(p1.width, width) << dpi << FormName(numbering);
+            EXPECT_EQ(p2.width, width) << dpi << FormName(numbering);
+            EXPECT_EQ(p2.top, p1.top + p1.height) << dpi << FormName(numbering);
+            EXPECT_EQ(p2.top + p2.height, ScaleToDpi(ClientHeight(numbering), dpi)) << dpi << FormName(numbering);
+        }
     }
+}
+
+// The form without numbering is the one it always was; numbering adds a row
+// between the lists and LabelM and moves nothing else but LabelM and the
+// lower panel.
+TEST(FormLayout, NumberingAddsOneRowAboveLabelM) {
+    EXPECT_EQ(ClientHeight(false), 230);
+    EXPECT_EQ(ClientHeight(true), 230 + kNumberRowHeight);
+    EXPECT_TRUE(Panel1(false) == kPanel1);
+    EXPECT_TRUE(Panel2(false) == kPanel2);
+    int rowTop = ClientHeight(true), rowBottom = 0, fixedBottom = 0, labelMTop = 0;
+    for (const Control& c : kControls) {
+        const Region with = ClientRect(c, true);
+        if (c.row == Row::Number) {
+            rowTop = std::min(rowTop, with.top);
+            rowBottom = std::max(rowBottom, with.top + with.height);
+            continue;
+        }
+        Region moved = ClientRect(c, false);
+        if (c.panel == 2 || c.id == kLabelM) moved.top += kNumberRowHeight;
+        EXPECT_TRUE(with == moved) << c.name;
+        if (c.id == kLabelM) labelMTop = with.top;
+        else if (c.panel == 1) fixedBottom = std::max(fixedBottom, with.top + with.height);
+    }
+    EXPECT_LE(rowBottom - rowTop, kNumberRowHeight) << "the row is taller than the room made for it";
+    EXPECT_LE(fixedBottom, rowTop) << "a control above reaches into the row";
+    EXPECT_LT(rowTop, labelMTop);
 }
 
 // Inside the panel's bevel, which is drawn beneath the controls and would be
 // hidden where one covers it.
 TEST(FormLayout, ControlsStayInsideTheirPanelsClearOfTheBevelAtEveryDpi) {
-    for (const Control& c : kControls) {
-        EXPECT_TRUE(c.panel == 1 || c.panel == 2) << c.name;
-        for (int dpi : kDpis) {
-            const Region p = ScaleToDpi(PanelOf(c), dpi);
-            const int b = BevelWidth(dpi);
-            const Region inner{p.left + b, p.top + b, p.width - 2 * b, p.height - 2 * b};
-            EXPECT_TRUE(Inside(ScaleToDpi(ClientRect(c), dpi), inner)) << c.name << " at " << dpi;
+    for (bool numbering : kForms) {
+        for (const Control* c : Made(numbering)) {
+            EXPECT_TRUE(c->panel == 1 || c->panel == 2) << c->name;
+            for (int dpi : kDpis) {
+                const Region p = ScaleToDpi(PanelOf(*c, numbering), dpi);
+                const int b = BevelWidth(dpi);
+                const Region inner{p.left + b, p.top + b, p.width - 2 * b, p.height - 2 * b};
+                EXPECT_TRUE(Inside(ScaleToDpi(ClientRect(*c, numbering), dpi), inner))
+                    << c->name << " at " << dpi << FormName(numbering);
+            }
         }
     }
 }
 
-// Windowed controls never cover each other at any scale; labels may lie under them (the
-// drop-down list ComboBox5 reaches into LabelM), so they must be made last.
+// Windowed controls never cover each other at any scale. A label may lie
+// under one (the drop-down lists reach into LabelM) only when made after it,
+// as the one made first lies on top.
 TEST(FormLayout, LabelsLieBeneathTheWindowedControls) {
-    bool labelSeen = false;
-    for (const Control& c : kControls) {
-        if (c.kind == Kind::Label)
-            labelSeen = true;
-        else
-            EXPECT_FALSE(labelSeen) << c.name << " is made after a label";
-    }
-    for (int dpi : kDpis) {
-        for (const Control& a : kControls) {
-            for (const Control& b : kControls) {
-                if (&a >= &b || a.kind == Kind::Label || b.kind == Kind::Label) continue;
-                EXPECT_FALSE(Overlap(ScaleToDpi(ClientRect(a), dpi), ScaleToDpi(ClientRect(b), dpi)))
-                    << a.name << " and " << b.name << " at " << dpi;
+    for (bool numbering : kForms) {
+        const std::vector<const Control*> made = Made(numbering);
+        for (int dpi : kDpis) {
+            for (size_t i = 0; i < made.size(); ++i) {
+                for (size_t k = i + 1; k < made.size(); ++k) {
+                    const Control& a = *made[i];
+                    const Control& b = *made[k];
+                    if (a.kind == Kind::Label && b.kind == Kind::Label) continue;
+                    if (b.kind == Kind::Label) continue;  // b beneath a
+                    EXPECT_FALSE(Overlap(ScaleToDpi(ClientRect(a, numbering), dpi),
+                                         ScaleToDpi(ClientRect(b, numbering), dpi)))
+                        << a.name << " covers " << b.name << " at " << dpi << FormName(numbering);
+                }
             }
         }
     }
 }
 
 TEST(FormLayout, TabOrderFollowsThePanelsThenTheirControls) {
-    std::vector<std::string> order;
-    for (const Control& c : kControls)
-        if (c.tabStop) order.push_back(c.name);
-    const std::vector<std::string> expected{"ComboBox1", "ComboBox2", "Edit1",     "Edit2",
-                                            "ComboBox3", "Edit3",     "ComboBox4", "Edit4",
-                                            "ComboBox5", "Button1",   "Button2"};
-    EXPECT_EQ(order, expected);
+    const std::vector<std::string> plain{"ComboBox1", "ComboBox2", "Edit1",     "Edit2",
+                                         "ComboBox3", "Edit3",     "ComboBox4", "Edit4",
+                                         "ComboBox5", "Button1",   "Button2"};
+    std::vector<std::string> numbered = plain;
+    numbered.insert(numbered.begin() + 9, {"Edit5", "Edit6", "ComboBox6"});
+    for (bool numbering : kForms) {
+        std::vector<std::string> order;
+        for (const Control* c : Made(numbering))
+            if (c->tabStop) order.push_back(c->name);
+        EXPECT_EQ(order, numbering ? numbered : plain) << FormName(numbering);
+    }
+}
+
+// Alt and a label's key reach the control the label names: the next tab stop
+// after the label in creation order, in the label's row to its right. The keys
+// are unique among the form's texts, buttons included.
+TEST(FormLayout, AccessKeysFocusTheControlBesideTheirLabel) {
+    const std::vector<const Control*> made = Made(true);
+    std::set<char16_t> keys;
+    int labelled = 0;
+    for (size_t i = 0; i < made.size(); ++i) {
+        const Control& c = *made[i];
+        const char16_t key = AccessKey(c.text);
+        if (key == 0) continue;
+        EXPECT_TRUE(keys.insert(static_cast<char16_t>(key | 0x20)).second) << c.name << " repeats a key";
+        if (c.kind != Kind::Label) continue;
+        ++labelled;
+        ASSERT_LT(i + 1, made.size()) << c.name;
+        const Control& next = *made[i + 1];
+        EXPECT_TRUE(next.tabStop) << c.name << " is followed by " << next.name;
+        const Region label = ClientRect(c, true);
+        const Region field = ClientRect(next, true);
+        EXPECT_GE(field.left, label.left + label.width) << c.name << " and " << next.name;
+        EXPECT_TRUE(label.top < field.top + field.height && field.top < label.top + label.height)
+            << c.name << " and " << next.name << " are not in one row";
+    }
+    EXPECT_EQ(labelled, 3);
+    EXPECT_EQ(AccessKey(u"順序(&O)"), u'O');
+    EXPECT_EQ(AccessKey(u"1/100mm単位"), 0);
 }
 
 // Enter and Esc reach the buttons through the dialog identifiers 1 and 2.

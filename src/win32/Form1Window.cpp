@@ -6,6 +6,8 @@
 #include "WinDpi.h"
 #include "WinText.h"
 
+#include "tool/Numbering.h"
+
 #include <commctrl.h>
 #include <cstring>
 #include <imm.h>
@@ -29,7 +31,7 @@ DWORD StyleOf(const Control& c) {
     if (c.tabStop) style |= WS_TABSTOP;
     switch (c.kind) {
     case Kind::Label:
-        return style | SS_NOPREFIX | (c.id == kLabelM ? SS_CENTER : SS_LEFT);
+        return style | (AccessKey(c.text) != 0 ? 0 : SS_NOPREFIX) | (c.id == kLabelM ? SS_CENTER : SS_LEFT);
     case Kind::Edit:
         return style | ES_AUTOHSCROLL;
     case Kind::List:
@@ -75,8 +77,8 @@ void FitList(HWND combo, const Region& place) {
 }
 
 // The window size for the scaled client area.
-SIZE FormFrame(HWND form, int dpi) {
-    return FrameSize(form, ScaleToDpi(kClientWidth, dpi), ScaleToDpi(kClientHeight, dpi), dpi);
+SIZE FormFrame(HWND form, int dpi, bool numbering) {
+    return FrameSize(form, ScaleToDpi(kClientWidth, dpi), ScaleToDpi(ClientHeight(numbering), dpi), dpi);
 }
 
 const TComboModel& ComboOf(const TForm1& f, int id) {
@@ -85,7 +87,8 @@ const TComboModel& ComboOf(const TForm1& f, int id) {
     case kComboBox2: return f.ComboBox2;
     case kComboBox3: return f.ComboBox3;
     case kComboBox4: return f.ComboBox4;
-    default: return f.ComboBox5;
+    case kComboBox5: return f.ComboBox5;
+    default: return f.ComboBox6;
     }
 }
 
@@ -94,8 +97,19 @@ const std::u16string& EditOf(const TForm1& f, int id) {
     case kEdit1: return f.Edit1;
     case kEdit2: return f.Edit2;
     case kEdit3: return f.Edit3;
-    default: return f.Edit4;
+    case kEdit4: return f.Edit4;
+    case kEdit5: return f.Edit5;
+    default: return f.Edit6;
     }
+}
+
+// Another program may hold the clipboard for a moment.
+bool OpenClipboardSoon(HWND owner) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (OpenClipboard(owner)) return true;
+        Sleep(20);
+    }
+    return false;
 }
 
 }  // namespace
@@ -138,10 +152,15 @@ HWND Form1Window::Item(int id) const {
     return GetDlgItem(hwnd_, id);
 }
 
+bool Form1Window::Numbering() const {
+    return form_->Launch.number;
+}
+
 void Form1Window::CreateControls() {
     SetWindowTextW(hwnd_, ToWide(form_->Title()).c_str());
     OwnDialogScaling(hwnd_);
     for (const Control& c : kControls) {
+        if (!MadeIn(c, Numbering())) continue;
         const DWORD exStyle = c.kind == Kind::Edit || c.kind == Kind::Memo ? WS_EX_CLIENTEDGE : 0;
         CreateWindowExW(exStyle, ClassOf(c.kind), reinterpret_cast<const wchar_t*>(c.text), StyleOf(c), 0,
                         0, 0, 0, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), instance_,
@@ -150,9 +169,10 @@ void Form1Window::CreateControls() {
     // Colour and line type are chosen from lists: no input method there.
     ImmAssociateContext(Item(kComboBox1), nullptr);
     ImmAssociateContext(Item(kComboBox2), nullptr);
+    if (Numbering()) SendMessageW(Item(kEdit5), EM_LIMITTEXT, kPrefixMax, 0);
 
     LayOut(WindowDpi(hwnd_));
-    const SIZE frame = FormFrame(hwnd_, dpi_);
+    const SIZE frame = FormFrame(hwnd_, dpi_, Numbering());
     SetWindowPos(hwnd_, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -165,8 +185,9 @@ void Form1Window::LayOut(int dpi) {
                         DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                         DEFAULT_PITCH | FF_DONTCARE, reinterpret_cast<const wchar_t*>(kFontFace));
     for (const Control& c : kControls) {
+        if (!MadeIn(c, Numbering())) continue;
         HWND h = Item(c.id);
-        const Region r = ScaleToDpi(ClientRect(c), dpi);
+        const Region r = ScaleToDpi(ClientRect(c, Numbering()), dpi);
         SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
         if (c.kind == Kind::List)
             FitList(h, r);
@@ -193,7 +214,7 @@ void Form1Window::LayOut(int dpi) {
 void Form1Window::PaintPanels() {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd_, &ps);
-    for (const Region& panel : {kPanel1, kPanel2}) {
+    for (const Region& panel : {Panel1(Numbering()), Panel2(Numbering())}) {
         const Region p = ScaleToDpi(panel, dpi_);
         RECT r{p.left, p.top, p.left + p.width, p.top + p.height};
         for (int i = 0; i < BevelWidth(dpi_); ++i) DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
@@ -202,8 +223,9 @@ void Form1Window::PaintPanels() {
 }
 
 void Form1Window::ModelToControls() {
-    for (int id : {kComboBox1, kComboBox2, kComboBox3, kComboBox4, kComboBox5}) {
+    for (int id : {kComboBox1, kComboBox2, kComboBox3, kComboBox4, kComboBox5, kComboBox6}) {
         HWND h = Item(id);
+        if (h == nullptr) continue;  // not made without numbering
         const TComboModel& m = ComboOf(*form_, id);
         SendMessageW(h, WM_SETREDRAW, FALSE, 0);
         SendMessageW(h, CB_RESETCONTENT, 0, 0);
@@ -213,8 +235,8 @@ void Form1Window::ModelToControls() {
         SendMessageW(h, WM_SETREDRAW, TRUE, 0);
         InvalidateRect(h, nullptr, TRUE);
     }
-    for (int id : {kEdit1, kEdit2, kEdit3, kEdit4})
-        SetWindowTextW(Item(id), ToWide(EditOf(*form_, id)).c_str());
+    for (int id : {kEdit1, kEdit2, kEdit3, kEdit4, kEdit5, kEdit6})
+        if (HWND h = Item(id)) SetWindowTextW(h, ToWide(EditOf(*form_, id)).c_str());
 
     std::u16string memo;
     for (const std::u16string& line : TForm1::MemoLines()) {
@@ -239,6 +261,10 @@ void Form1Window::ControlsToModel() {
     form_->Edit2 = FromWide(WindowText(Item(kEdit2)));
     form_->Edit3 = FromWide(WindowText(Item(kEdit3)));
     form_->Edit4 = FromWide(WindowText(Item(kEdit4)));
+    if (!Numbering()) return;
+    form_->ComboBox6.ItemIndex = index(kComboBox6);
+    form_->Edit5 = FromWide(WindowText(Item(kEdit5)));
+    form_->Edit6 = FromWide(WindowText(Item(kEdit6)));
 }
 
 // ---- the model's calls -------------------------------------------------------------
@@ -254,9 +280,10 @@ void Form1Window::ShowMessage(const std::u16string& text) {
 }
 
 void Form1Window::FocusEdit(int edit) {
-    static constexpr int kEdits[] = {kEdit1, kEdit2, kEdit3, kEdit4};
-    if (edit < 1 || edit > 4) return;
-    SendMessageW(hwnd_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(kEdits[edit - 1])), TRUE);
+    static constexpr int kEdits[] = {kEdit1, kEdit2, kEdit3, kEdit4, kEdit5, kEdit6};
+    if (edit < 1 || edit > 6) return;
+    HWND h = Item(kEdits[edit - 1]);
+    if (h != nullptr) SendMessageW(hwnd_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(h), TRUE);
 }
 
 void Form1Window::MoveWindow(int32_t left, int32_t top) {
@@ -282,16 +309,23 @@ void Form1Window::CloseForm() {
 }
 
 bool Form1Window::CopyToClipboard(const std::u16string& text) {
-    const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    const std::wstring wide = ToWide(text);
+    const size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
     if (memory == nullptr) return false;
-    if (void* p = GlobalLock(memory)) {
-        const std::wstring wide = ToWide(text);
-        std::memcpy(p, wide.c_str(), bytes);
-        GlobalUnlock(memory);
+    void* p = GlobalLock(memory);
+    if (p == nullptr) {
+        GlobalFree(memory);
+        return false;
+    }
+    std::memcpy(p, wide.c_str(), bytes);
+    GlobalUnlock(memory);
+    if (!OpenClipboardSoon(hwnd_)) {
+        GlobalFree(memory);
+        return false;
     }
     // The clipboard owns the memory once SetClipboardData has taken it.
-    const bool copied = OpenClipboard(hwnd_) && EmptyClipboard() && SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    const bool copied = EmptyClipboard() && SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
     CloseClipboard();
     if (!copied) GlobalFree(memory);
     return copied;
@@ -344,14 +378,14 @@ INT_PTR Form1Window::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         PaintPanels();
         return TRUE;
     case WM_GETDPISCALEDSIZE: {  // the size for the new DPI, so that Windows places it right
-        *reinterpret_cast<SIZE*>(lp) = FormFrame(hwnd_, static_cast<int>(wp));
+        *reinterpret_cast<SIZE*>(lp) = FormFrame(hwnd_, static_cast<int>(wp), Numbering());
         SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, TRUE);
         return TRUE;
     }
     case WM_DPICHANGED: {  // another monitor or display scale: where Windows suggests
         const auto* place = reinterpret_cast<const RECT*>(lp);
         LayOut(LOWORD(wp));
-        const SIZE frame = FormFrame(hwnd_, dpi_);
+        const SIZE frame = FormFrame(hwnd_, dpi_, Numbering());
         SetWindowPos(hwnd_, nullptr, place->left, place->top, frame.cx, frame.cy, SWP_NOZORDER | SWP_NOACTIVATE);
         return TRUE;
     }

@@ -38,6 +38,7 @@ private:
     void ModelToControls();
     void ControlsToModel();
     HWND Item(int id) const;
+    bool Numbering() const;  // the launcher's /number: the numbering row is made
 
     HINSTANCE instance_;
     HWND hwnd_ = nullptr;

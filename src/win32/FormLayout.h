@@ -1,9 +1,14 @@
 // The form as data, in pixels at 96 DPI: the two panels, every control with
 // its position inside its panel, and the order in which the controls are made.
 // At other DPIs the window scales it with ScaleToDpi.
-// Windowed controls come first and in tab order (creation order is the tab
-// order); the labels come last so that they lie beneath every other control,
-// as graphic labels do: ComboBox5's dropped-down edge reaches into LabelM.
+// Creation order is the tab order and the z-order (the first made lies on
+// top). Labels come after the windowed controls they touch, so that they lie
+// beneath them as graphic labels do: the edge of ComboBox5, or of ComboBox6
+// with numbering, reaches into LabelM. A label with an access key comes just
+// before its control: the key moves the focus to the next tab stop.
+// With numbering (the launcher's /number) one row more sits above LabelM:
+// Panel1 and the client area grow by its height and LabelM and Panel2 move
+// down; the memo keeps its place.
 // No platform header here, so that tests can read the table.
 #pragma once
 
@@ -25,6 +30,7 @@ struct Region {
 };
 inline constexpr Region kPanel1{0, 0, 450, 189};
 inline constexpr Region kPanel2{0, 189, 450, 41};
+inline constexpr int kNumberRowHeight = 24;
 
 enum class Kind { Label, Edit, List, Memo, Button };
 
@@ -52,6 +58,19 @@ enum Id : int {
     kLabel7,
     kLabel9,
     kLabel10,
+    kEdit5,
+    kEdit6,
+    kComboBox6,
+    kLabel11,
+    kLabel12,
+    kLabel13,
+};
+
+// Where a control is with numbering.
+enum class Row {
+    Fixed,        // where it is without
+    Number,       // in the numbering row, made only with numbering
+    BelowNumber,  // moved down by the numbering row
 };
 
 struct Control {
@@ -62,6 +81,7 @@ struct Control {
     int left, top, width, height;  // inside the panel
     const char16_t* text;
     bool tabStop;
+    Row row = Row::Fixed;
 };
 
 inline constexpr Control kControls[] = {
@@ -74,6 +94,12 @@ inline constexpr Control kControls[] = {
     {kComboBox4, "ComboBox4", Kind::List, 1, 159, 104, 86, 24, u"", true},
     {kEdit4, "Edit4", Kind::Edit, 1, 48, 128, 105, 21, u"", true},
     {kComboBox5, "ComboBox5", Kind::List, 1, 64, 152, 89, 24, u"", true},
+    {kLabel11, "Label11", Kind::Label, 1, 8, 180, 74, 16, u"接頭文字(&P)", false, Row::Number},
+    {kEdit5, "Edit5", Kind::Edit, 1, 84, 176, 58, 21, u"", true, Row::Number},
+    {kLabel12, "Label12", Kind::Label, 1, 148, 180, 74, 16, u"開始番号(&S)", false, Row::Number},
+    {kEdit6, "Edit6", Kind::Edit, 1, 224, 176, 56, 21, u"", true, Row::Number},
+    {kLabel13, "Label13", Kind::Label, 1, 288, 180, 54, 16, u"順序(&O)", false, Row::Number},
+    {kComboBox6, "ComboBox6", Kind::List, 1, 346, 176, 98, 24, u"", true, Row::Number},
     {kMemo1, "Memo1", Kind::Memo, 1, 251, 8, 193, 161, u"", false},
     {kButton1, "Button1", Kind::Button, 2, 4, 4, 85, 35, u"ＯＫ (&Y)", true},
     {kButton2, "Button2", Kind::Button, 2, 100, 4, 130, 35, u"キャンセル (&N)", true},
@@ -86,17 +112,41 @@ inline constexpr Control kControls[] = {
     {kLabel4, "Label4", Kind::Label, 1, 8, 132, 30, 16, u"角度", false},
     {kLabel6, "Label6", Kind::Label, 1, 159, 131, 85, 16, u"°(反時計回り)", false},
     {kLabel7, "Label7", Kind::Label, 1, 8, 156, 45, 16, u"基準点", false},
-    {kLabelM, "LabelM", Kind::Label, 1, 1, 172, 448, 16, u"LabelM", false},
+    {kLabelM, "LabelM", Kind::Label, 1, 1, 172, 448, 16, u"LabelM", false, Row::BelowNumber},
 };
 
-inline constexpr const Region& PanelOf(const Control& c) {
-    return c.panel == 2 ? kPanel2 : kPanel1;
+inline constexpr int ClientHeight(bool numbering) {
+    return kClientHeight + (numbering ? kNumberRowHeight : 0);
+}
+
+inline constexpr Region Panel1(bool numbering) {
+    return {kPanel1.left, kPanel1.top, kPanel1.width, kPanel1.height + (numbering ? kNumberRowHeight : 0)};
+}
+
+inline constexpr Region Panel2(bool numbering) {
+    return {kPanel2.left, kPanel2.top + (numbering ? kNumberRowHeight : 0), kPanel2.width, kPanel2.height};
+}
+
+inline constexpr bool MadeIn(const Control& c, bool numbering) {
+    return numbering || c.row != Row::Number;
+}
+
+inline constexpr Region PanelOf(const Control& c, bool numbering) {
+    return c.panel == 2 ? Panel2(numbering) : Panel1(numbering);
 }
 
 // The control's rectangle in the form's client area.
-inline constexpr Region ClientRect(const Control& c) {
-    const Region& p = PanelOf(c);
-    return {p.left + c.left, p.top + c.top, c.width, c.height};
+inline constexpr Region ClientRect(const Control& c, bool numbering) {
+    const Region p = PanelOf(c, numbering);
+    const int down = numbering && c.row == Row::BelowNumber ? kNumberRowHeight : 0;
+    return {p.left + c.left, p.top + c.top + down, c.width, c.height};
+}
+
+// The character after the label's '&', which Alt types; 0 for none.
+inline constexpr char16_t AccessKey(const char16_t* text) {
+    for (; *text != u'\0'; ++text)
+        if (*text == u'&' && text[1] != u'\0') return text[1];
+    return 0;
 }
 
 // A length of the table at `dpi`: value * dpi / 96 to the nearest pixel,

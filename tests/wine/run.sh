@@ -5,10 +5,10 @@
 #
 #   tests/wine/run.sh M716_EXE M716_HOST WORK_DIR
 #
-# Needs wine (64-bit), Xvfb, openbox, xdotool, ImageMagick's import and a
-# Japanese font (fc-list :lang=ja). WORK_DIR keeps the Wine prefix, every
-# scratch folder (those of 144 DPI under 144/) and the screenshots
-# (dialog.png, filled.png, message.png; dialog-144.png and so on).
+# Needs wine (64-bit), Xvfb, openbox, xdotool, xclip, ImageMagick's import
+# and a Japanese font (fc-list :lang=ja). WORK_DIR keeps the Wine prefix,
+# every scratch folder (those of 144 DPI under 144/) and the screenshots
+# (dialog.png, filled.png, message.png, number.png; dialog-144.png and so on).
 set -u
 
 EXE=$(realpath "${1:?m716.exe}")
@@ -21,6 +21,7 @@ TITLE='m716－線分交点に矩形を作図'
 ENDS_TITLE='m716－線分端点に矩形を作図'  # m716ends.bat passes /ends
 CIRCLE_TITLE='m716－線分交点に円を作図'  # m716circle.bat passes /circle
 CURVES_TITLE='m716－線分・円弧交点に矩形を作図'  # m716curves.bat passes /curves
+NUMBER_TITLE='m716－線分交点に番号付き矩形を作図'  # m716number.bat passes /number
 CURVES_FIXTURE="$ROOT/examples/round-plan/JWC_TEMP.TXT"  # circles and arcs among the lines
 
 START_TIMEOUT=${M716_WINE_START_TIMEOUT:-180}  # the first start of a prefix is slow
@@ -31,7 +32,7 @@ log() { printf '[wine-test] %s\n' "$*"; }
 fail() { printf '[wine-test] FAIL: %s\n' "${DPI:+at $DPI DPI: }$*"; failures=$((failures + 1)); }
 die() { printf '[wine-test] ERROR: %s\n' "$*"; exit 2; }
 
-for tool in wine wineserver Xvfb openbox xdotool import convert fc-list fc-match iconv python3 cmp; do
+for tool in wine wineserver Xvfb openbox xdotool xclip import convert fc-list fc-match iconv python3 cmp; do
   command -v "$tool" >/dev/null || die "missing tool: $tool"
 done
 [ -f "$EXE" ] || die "no m716.exe at $EXE"
@@ -53,8 +54,10 @@ python3 "$HERE/check_exe.py" "$EXE" || fail "m716.exe as shipped"
 # ---- display, window manager and Wine prefix ------------------------------------------
 pids=()
 WINE_PID=""
+EXPLORER_PID=""
 cleanup() {
   [ -n "$WINE_PID" ] && kill "$WINE_PID" 2>/dev/null
+  [ -n "$EXPLORER_PID" ] && kill "$EXPLORER_PID" 2>/dev/null
   [ -n "${FULL:-}" ] && umount "$FULL" 2>/dev/null
   [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
@@ -256,9 +259,13 @@ SHADOW='166,166,166'
 # panels' one-pixel raised bevels; the memo and the last list lie where the
 # design puts them, scaled; the memo's colour fills the memo less its sunken
 # edge and its vertical scroll bar, both Wine's, which grow with the DPI.
+# With numbering ($2 = number) the client area and the upper panel are one
+# row (24 px) taller, the lower panel one row lower, the last list is
+# ComboBox6 and the row's labels fit their boxes.
 layout_from() {
-  local shot=$1 cw ch fw fh fx fy ox oy got want
-  cw=$(scaled 450); ch=$(scaled 230)
+  local shot=$1 row=0 cw ch fw fh fx fy ox oy got want
+  [ "${2:-}" = number ] && row=24
+  cw=$(scaled 450); ch=$(scaled $((230 + row)))
   read -r fw fh fx fy <<<"$(convert "$shot" -fill black +opaque "$FORM" -trim -format '%w %h %X %Y' info:)"
   [ "$fw x $fh" = "$((cw - 2)) x $((ch - 2))" ] ||
     fail "layout: form colour covers $fw x $fh, expected the $cw x $ch client area less its bevel"
@@ -266,7 +273,7 @@ layout_from() {
 
   # each panel: highlight on top and left, shadow at the bottom and right, one pixel
   local panel l t w h x y
-  for panel in '0 0 450 189' '0 189 450 41'; do
+  for panel in "0 0 450 $((189 + row))" "0 $((189 + row)) 450 41"; do
     read -r l t w h <<<"$(scaled_rect $panel)"
     x=$((ox + l + $(scaled 20))); y=$((oy + t + h / 2))
     for probe in "$x $((oy + t)) $HIGHLIGHT" "$x $((oy + t + h - 1)) $SHADOW" \
@@ -282,7 +289,8 @@ layout_from() {
   for name in memo list; do
     case $name in
       memo) rect='251 8 193 161' ;;   # Memo1, clear of the lists on the left and LabelM below
-      list) rect='64 152 89 24' ;;    # ComboBox5, clear of its label and LabelM's text
+      list) rect='64 152 89 24'       # ComboBox5, clear of its label and LabelM's text
+            [ "$row" -gt 0 ] && rect='346 176 98 24' ;;  # ComboBox6, right of LabelM's text
     esac
     read -r l t w h <<<"$(scaled_rect $rect)"
     margin=$(scaled 2)
@@ -298,6 +306,20 @@ layout_from() {
   read -r fw fh fx fy <<<"$(convert "$shot" -fill black +opaque 'rgb(187,235,244)' -trim -format '%w %h %X %Y' info:)"
   got="$fw $fh $((fx - ox)) $((fy - oy))"
   [ "$got" = "$want" ] || fail "layout: memo colour covers $got (width height left top), expected $want"
+
+  # the row's labels, "接頭文字(&P)" and so on: more than their Japanese
+  # characters (one em each) shown, the access key in brackets too, and
+  # ending short of their boxes' right edges, not clipped
+  [ "$row" -gt 0 ] || return 0
+  local em=$((13 * DPI / 96)) label n
+  for label in '8 180 74 16 4' '148 180 74 16 4' '288 180 54 16 2'; do
+    read -r l t w h n <<<"$label"
+    read -r l t w h <<<"$(scaled_rect $l $t $w $h)"
+    read -r fw fh fx fy <<<"$(content_in "$shot" $((ox + l - 1)) $((oy + t - 1)) $((w + 1)) $((h + 1)))"
+    if [ "$fh" -lt "$(scaled 8)" ] || [ "$fw" -lt $((n * em + em / 2)) ] || [ $((fx + fw)) -ge $((ox + l + w)) ]; then
+      fail "layout: the label at (${label% *}) shows $fw x $fh at ($((fx - ox)), $((fy - oy))): short or clipped"
+    fi
+  done
 }
 
 # Every case, at the display scale $DPI; scratch folders under $WORK/$SUB,
@@ -429,6 +451,9 @@ scenarios() {
 
   # ---- 8, 9: the launchers' switches -----------------------------------------------------
   [ "$DPI" = 96 ] && switches
+
+  # ---- 10: numbering: its row, typed through the access keys; the table on the clipboard
+  number_run
 }
 
 # One launcher's switch: m716.exe started with SWITCH in a scratch folder
@@ -478,6 +503,72 @@ switches() {
   fi
   same_file badswitch "$A/JWC_TEMP.TXT" "$FIXTURE"
   [ -e "$A/m716.dat" ] && fail "badswitch: settings written"
+}
+
+# m716number.bat's /number: the dialog's numbering row fitted at $DPI; the
+# prefix, the first number and the order typed after Alt and the labels' keys;
+# a first number that is no integer refused, the focus back in its field;
+# the files equal m716-host's with the same entries, and the clipboard holds
+# the table that m716-host writes as CSV (tab-separated there).
+number_run() {
+  local TITLE=$NUMBER_TITLE before shown w
+  log "/number, its row through the access keys, the table on the clipboard"
+  A=$(scratch number "$FIXTURE")
+  B=$(scratch number-host "$FIXTURE")
+  # The clipboard outlives the program only beside a desktop process, as
+  # on a real desktop; its window is minimised, once shown, so that it
+  # takes neither the keys nor the screenshot. Whatever the clipboard held
+  # before must not pass for the table.
+  before=$(xdotool search --onlyvisible --name . 2>/dev/null | sort)
+  (exec wine explorer >"$WORK/${SUB}explorer.log" 2>&1) &
+  EXPLORER_PID=$!
+  w=""
+  for _ in $(seq 1 $((STEP_TIMEOUT * 4))); do
+    shown=$(xdotool search --onlyvisible --name . 2>/dev/null | sort)
+    w=$(comm -13 <(printf '%s\n' "$before") <(printf '%s\n' "$shown") | grep . | head -1)
+    [ -n "$w" ] && break
+    sleep 0.25
+  done
+  if [ -n "$w" ]; then xdotool windowminimize --sync "$w" >/dev/null 2>&1; else fail "number: wine explorer showed no window"; fi
+  printf 'not the table' | timeout "$STEP_TIMEOUT" xclip -i -selection clipboard
+  if start_dialog "$A" "$STEP_TIMEOUT" /number; then
+    import -window root "$WORK/number$SUFFIX.png"
+    layout_from "$WORK/number$SUFFIX.png" number
+    keys alt+s End BackSpace; type_text x     # first number, 1 before
+    keys alt+p; type_text C                   # prefix
+    keys alt+o Down                           # order: 左下から
+    keys Return
+    if MSG=$(wait_windows 2 "$STEP_TIMEOUT"); then
+      xdotool windowactivate --sync "$MSG" >/dev/null 2>&1
+      keys Return                             # closes the message
+      wait_windows 1 "$STEP_TIMEOUT" >/dev/null || fail "number: the message did not close"
+      sleep 0.3
+      keys End BackSpace; type_text 5         # lands in the first number again
+    else
+      fail "number: no message box for a first number that is no integer"
+    fi
+    import -window root "$WORK/number-filled$SUFFIX.png"
+    keys Return
+    wait_exit "$A"
+  fi
+  "$HOST" run "$B" --number --prefix C --start 5 --order bottom --table "$B/table.csv" >/dev/null ||
+    fail "m716-host run --number failed"
+  same_file number "$A/JWC_TEMP.TXT" "$B/JWC_TEMP.TXT"
+  if [ -f "$A/m716.dat" ]; then same_settings number "$A/m716.dat" "$B/m716.dat"; else fail "number: no m716.dat written"; fi
+  timeout "$STEP_TIMEOUT" xclip -o -selection clipboard >"$A/clipboard.txt" 2>/dev/null
+  # X hands the text over as UTF-8 with LF line ends
+  python3 - "$A/clipboard.txt" "$B/table.csv" <<'EOF' || fail "number: the clipboard does not hold m716-host's table"
+import sys
+clip = open(sys.argv[1], 'rb').read().decode('utf-8', 'replace').rstrip('\0').replace('\r\n', '\n')
+csv = open(sys.argv[2], 'rb').read().decode('utf-8-sig').replace('\r\n', '\n').replace(',', '\t')
+lines = csv.splitlines()
+print('    clipboard: %d lines, %r ...; table: %d lines, %r ...' % (
+    len(clip.splitlines()), clip.splitlines()[:2], len(lines), lines[:2]))
+sys.exit(0 if clip == csv and len(lines) > 1 and lines[0] == '番号\tX\tY' else 1)
+EOF
+  kill "$EXPLORER_PID" 2>/dev/null
+  wait "$EXPLORER_PID" 2>/dev/null
+  EXPLORER_PID=""
 }
 
 # The folder lies on a small file system of its own that the rectangles
@@ -530,7 +621,7 @@ for DPI in 96 144; do
   scenarios
 done
 
-log "screenshots: $WORK/{dialog,filled,message}{,-144}.png, $WORK/{write-failed,ends,circle,curves,bad-switch}.png"
+log "screenshots: $WORK/{dialog,filled,message,number,number-filled}{,-144}.png, $WORK/{write-failed,ends,circle,curves,bad-switch}.png"
 if [ "$failures" -ne 0 ]; then
   log "$failures check(s) failed"
   exit 1
