@@ -1,6 +1,7 @@
 #include "tool/KnownMarks.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 
 #include "geometry/EllipseArc.h"
@@ -23,116 +24,103 @@ struct TFound {
 
 bool Dimension(const TJwwEntAttr& a) { return (a.Attr & 4) != 0; }
 
-double Largest(double a, double b, double c, double d) {
-    return std::max({std::fabs(a), std::fabs(b), std::fabs(c), std::fabs(d)});
-}
-
-// The rectangles among the segments, by a hash of their ends. A mark's
-// first figure is its segment of the lowest index: segments stand in the
-// order list in array order.
+// The rectangles among the segments. Every segment that runs as side k of
+// the mark (c0-c2, c2-c8, c8-c6, c6-c0, either way round) names the point
+// the mark would stand on; a point named by all four sides is a mark. The
+// names are sorted by x, runs of the same x by y: the same point comes out
+// as a run of neighbours, without a hash of every end (a mark's sides are
+// next to each other in memory, not scattered over a table).
 class TRectangles {
 public:
     TRectangles(const TJGdata& g, const TMarkForm& f)
-        : g_(g), f_(f), n_(g.EntLineN), ends_(LargestOf(g, f), 2 * static_cast<size_t>(std::max(n_, 0))) {
-        for (int32_t i = 0; i < n_; ++i) {
-            const TJwwEntLine& s = Line(i);
-            if (Dimension(s.att)) continue;
-            ends_.Add(s.x1, s.y1, i);
-            ends_.Add(s.x2, s.y2, i);
-        }
+        : g_(g), n_(std::max(g.EntLineN, 0)), w_(f.w), h_(f.h) {
         // The corners from the point, placed once: RefCorner is the point
         // plus these (to the last digits, well inside the tolerance).
         for (int k = 0; k < 4; ++k) RefCorner(f.kt, kCorners[k], 0, 0, f.w, f.h, f.an, dx_[k], dy_[k]);
-        vx_ = dx_[1] - dx_[0], vy_ = dy_[1] - dy_[0];
     }
 
-    // Every rectangle is found from its side c0-c2, whichever way round
-    // that segment runs.
     void Find(std::vector<bool>& part, std::vector<TFound>& found) {
-        for (int32_t i = 0; i < n_; ++i) {
-            const TJwwEntLine& s = Line(i);
-            if (Dimension(s.att)) continue;
-            TryFrom(s.x1, s.y1, s.x2, s.y2, part, found);
-            TryFrom(s.x2, s.y2, s.x1, s.y1, part, found);
+        // A side of a mark names two points: its own mark's, and read the
+        // other way round that of the mark beside it (opposite sides run
+        // alike).
+        std::vector<TName> names;
+        names.reserve(2 * static_cast<size_t>(n_));
+        for (int32_t j = 0; j < n_; ++j) {
+            const TJwwEntLine& s = g_.EntLine[static_cast<size_t>(j)];
+            if (Dimension(s.att) || !AllFinite(s.x1, s.y1, s.x2, s.y2)) continue;
+            // Only a segment as long as a side can be one (its ends may each
+            // be a tolerance off).
+            const double length = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
+            const double off = 4 * MarkTolerance(std::max({std::fabs(s.x1), std::fabs(s.y1), std::fabs(s.x2),
+                                                           std::fabs(s.y2), w_, h_}));
+            if (!(std::fabs(length - w_) <= off) && !(std::fabs(length - h_) <= off)) continue;
+            for (int8_t k = 0; k < 4; ++k) {
+                Name(s.x1, s.y1, s.x2, s.y2, k, j, names);
+                Name(s.x2, s.y2, s.x1, s.y1, k, j, names);
+            }
+        }
+        std::sort(names.begin(), names.end(), [](const TName& a, const TName& b) { return a.x < b.x; });
+        for (size_t col = 0; col < names.size();) {
+            const size_t end = RunEnd(names, col, &TName::x);
+            std::sort(names.begin() + static_cast<std::ptrdiff_t>(col), names.begin() + static_cast<std::ptrdiff_t>(end),
+                      [](const TName& a, const TName& b) { return a.y < b.y; });
+            for (size_t at = col; at < end;) {
+                const size_t stop = RunEnd(names, at, &TName::y, end);
+                Mark(names, at, stop, part, found);
+                at = stop;
+            }
+            col = end;
         }
     }
 
 private:
-    static double LargestOf(const TJGdata& g, const TMarkForm& f) {
-        double m = 0;
-        for (int32_t i = 0; i < g.EntLineN; ++i) {
-            const TJwwEntLine& s = g.EntLine[static_cast<size_t>(i)];
-            const double v = Largest(s.x1, s.y1, s.x2, s.y2);
-            if (std::isfinite(v)) m = std::max(m, v);
-        }
-        // The corners lie within w + h of the point, the point within w + h
-        // of an end.
-        return m + 2 * (f.w + f.h);
-    }
-
-    const TJwwEntLine& Line(int32_t i) const { return g_.EntLine[static_cast<size_t>(i)]; }
-
-    void TryFrom(double ax, double ay, double bx, double by, std::vector<bool>& part, std::vector<TFound>& found) {
-        // A quick look at the direction first; the sides are compared below.
-        const double tol = 4 * MarkTolerance(Largest(ax, ay, bx, by));
-        if (!(std::fabs(bx - ax - vx_) <= tol && std::fabs(by - ay - vy_) <= tol)) return;
-        const double px = ax - dx_[0], py = ay - dy_[0];
-        double cx[4], cy[4];
-        for (int k = 0; k < 4; ++k) cx[k] = px + dx_[k], cy[k] = py + dy_[k];
-        // The sides found, a few each (a side drawn twice is one side);
-        // more than that, and they are looked up again when marked.
-        TSides sides;
-        for (int k = 0; k < 4; ++k)
-            if (!Side(cx[k], cy[k], cx[(k + 1) % 4], cy[(k + 1) % 4], sides)) return;
-        int64_t first = n_;
-        for (int32_t j : sides.found) {
-            part[static_cast<size_t>(j)] = true;
-            first = std::min<int64_t>(first, j);
-        }
-        if (sides.overflow) {
-            for (int k = 0; k < 4; ++k) Side(cx[k], cy[k], cx[(k + 1) % 4], cy[(k + 1) % 4], sides, &part, &first);
-        }
-        found.push_back(TFound{first, T1pField{px, py, 0}});
-    }
-
-    struct TSides {
-        std::vector<int32_t> found;
-        bool overflow = false;
+    // A segment read as side k of the mark on (x, y).
+    struct TName {
+        double x, y;
+        int32_t j;
+        int8_t k;
     };
 
-    // Whether a segment runs from corner A to corner B, either way; every
-    // such segment goes to `sides` (up to a few a side), or with `part` is
-    // marked and the first one's index kept. A side the job would not write
-    // (no length) needs no segment.
-    bool Side(double ax, double ay, double bx, double by, TSides& sides, std::vector<bool>* part = nullptr,
-              int64_t* first = nullptr) const {
-        if (PointsCoincide(ax, ay, bx, by)) return true;
-        constexpr int kFew = 4;
-        int found = 0;
-        ends_.ForNear(ax, ay, [&](int32_t j) {
-            const TJwwEntLine& s = Line(j);
-            const bool same = (MarkSamePoint(s.x1, s.y1, ax, ay) && MarkSamePoint(s.x2, s.y2, bx, by)) ||
-                              (MarkSamePoint(s.x2, s.y2, ax, ay) && MarkSamePoint(s.x1, s.y1, bx, by));
-            if (!same) return;
-            ++found;
-            if (part) {
-                (*part)[static_cast<size_t>(j)] = true;
-                *first = std::min<int64_t>(*first, j);
-            } else if (found <= kFew) {
-                sides.found.push_back(j);
-            } else {
-                sides.overflow = true;
-            }
-        });
-        return found > 0;
+    // Whether a-b runs as side k (corner k to corner k + 1) of some mark:
+    // then that mark's point.
+    void Name(double ax, double ay, double bx, double by, int8_t k, int32_t j, std::vector<TName>& names) const {
+        const int next = (k + 1) % 4;
+        const double px = ax - dx_[k], py = ay - dy_[k];
+        if (!MarkSamePoint(bx - dx_[next], by - dy_[next], px, py)) return;
+        names.push_back(TName{px, py, j, k});
+    }
+
+    // The end of the run from `from` whose coordinate steps by no more than
+    // the tolerance from name to name.
+    static size_t RunEnd(const std::vector<TName>& names, size_t from, double TName::*c, size_t end = SIZE_MAX) {
+        end = std::min(end, names.size());
+        size_t k = from + 1;
+        while (k < end && MarkNear(names[k - 1].*c, names[k].*c)) ++k;
+        return k;
+    }
+
+    // Names of one point (a run in x and y): a mark when every side is
+    // there. Every segment among them belongs to it, duplicates too.
+    void Mark(const std::vector<TName>& names, size_t from, size_t to, std::vector<bool>& part,
+              std::vector<TFound>& found) const {
+        const TName& p = names[from];
+        unsigned sides = 0;
+        for (size_t k = from; k < to; ++k)
+            if (MarkSamePoint(names[k].x, names[k].y, p.x, p.y)) sides |= 1u << names[k].k;
+        if (sides != 15u) return;
+        int64_t first = n_;
+        for (size_t k = from; k < to; ++k) {
+            if (!MarkSamePoint(names[k].x, names[k].y, p.x, p.y)) continue;
+            part[static_cast<size_t>(names[k].j)] = true;
+            first = std::min<int64_t>(first, names[k].j);
+        }
+        found.push_back(TFound{first, T1pField{p.x, p.y, 0}});
     }
 
     const TJGdata& g_;
-    const TMarkForm& f_;
     const int32_t n_;
-    TMarkPointCells ends_;
+    const double w_, h_;
     double dx_[4] = {}, dy_[4] = {};  // the corners from the point, in the order of the sides
-    double vx_ = 0, vy_ = 0;    // side c0-c2
 };
 
 // Semi-axes a >= b and the tilt of a, in degrees.
@@ -198,9 +186,16 @@ void FindCircles(const TJGdata& g, const TMarkForm& f, TKnownMarks& out, std::ve
     }
 }
 
-// The points in the order of their first figures, each once.
-std::vector<T1pField> Distinct(std::vector<TFound>& found) {
+// The points in the order of their first figures, each once (`distinct`:
+// they are already).
+std::vector<T1pField> Distinct(std::vector<TFound>& found, bool distinct) {
     std::stable_sort(found.begin(), found.end(), [](const TFound& a, const TFound& b) { return a.rank < b.rank; });
+    if (distinct) {
+        std::vector<T1pField> points;
+        points.reserve(found.size());
+        for (const TFound& x : found) points.push_back(x.p);
+        return points;
+    }
     double largest = 0;
     for (const TFound& x : found) largest = std::max({largest, std::fabs(x.p.x), std::fabs(x.p.y)});
     TMarkPointCells seen(largest, found.size());
@@ -230,7 +225,8 @@ TKnownMarks FindKnownMarks(const TJGdata& store, const TMarkForm& form) {
     std::vector<TFound> found;
     if (form.mark == TMark::Circle) FindCircles(store, form, out, found);
     else TRectangles(store, form).Find(out.lines, found);
-    out.points = Distinct(found);
+    // The rectangles come one a point: the names of a point are one run.
+    out.points = Distinct(found, form.mark != TMark::Circle);
     return out;
 }
 
