@@ -454,6 +454,9 @@ scenarios() {
 
   # ---- 10: numbering: its row, typed through the access keys; the table on the clipboard
   number_run
+
+  # ---- 11: a second run on the selection that holds the first run's marks
+  [ "$DPI" = 96 ] && second_run
 }
 
 # One launcher's switch: m716.exe started with SWITCH in a scratch folder
@@ -503,6 +506,30 @@ switches() {
   fi
   same_file badswitch "$A/JWC_TEMP.TXT" "$FIXTURE"
   [ -e "$A/m716.dat" ] && fail "badswitch: settings written"
+}
+
+# Run, rebuild the selection as the host hands it over with the marks
+# (m716-host reselect), run again: m716.exe draws nothing the second time,
+# and both files equal m716-host's.
+second_run() {
+  local B run
+  log "a second run on the first run's result"
+  A=$(scratch rerun "$FIXTURE")
+  B=$(scratch rerun-host "$FIXTURE")
+  for run in first second; do
+    if start_dialog "$A" "$STEP_TIMEOUT"; then
+      [ "$run" = second ] && import -window root "$WORK/second-run.png"
+      keys Return
+      wait_exit "$A"
+    fi
+    "$HOST" run "$B" >/dev/null || fail "m716-host run ($run) failed"
+    same_file "rerun ($run)" "$A/JWC_TEMP.TXT" "$B/JWC_TEMP.TXT"
+    [ "$run" = second ] && break
+    cmp -s "$A/JWC_TEMP.TXT" "$FIXTURE" && fail "rerun: nothing drawn the first time"
+    "$HOST" reselect "$A" --before "$FIXTURE" || fail "m716-host reselect failed"
+    "$HOST" reselect "$B" --before "$FIXTURE" || fail "m716-host reselect failed"
+  done
+  [ "$(tr -d '\r' <"$A/JWC_TEMP.TXT" | awk 'NF == 4' | wc -l)" -eq 0 ] || fail "rerun: marks drawn again"
 }
 
 # m716number.bat's /number: the dialog's numbering row fitted at $DPI; the
@@ -621,7 +648,7 @@ for DPI in 96 144; do
   scenarios
 done
 
-log "screenshots: $WORK/{dialog,filled,message,number,number-filled}{,-144}.png, $WORK/{write-failed,ends,circle,curves,bad-switch}.png"
+log "screenshots: $WORK/{dialog,filled,message,number,number-filled}{,-144}.png, $WORK/{write-failed,ends,circle,curves,bad-switch,second-run}.png"
 if [ "$failures" -ne 0 ]; then
   log "$failures check(s) failed"
   exit 1
