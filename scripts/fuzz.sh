@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_reader fuzz_settings fuzz_numbers fuzz_job fuzz_curves)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_reader fuzz_settings fuzz_numbers fuzz_job fuzz_curves fuzz_second_selection)
 
 scripts/deps.sh --clang
 cmake --preset fuzz >/dev/null
@@ -23,6 +23,7 @@ seed() {  # seed NAME PATTERN...
 seed fuzz_reader -iname '*.txt'
 seed fuzz_job -iname '*.txt'
 seed fuzz_curves -iname '*.txt'
+seed fuzz_second_selection -iname '*.txt'
 seed fuzz_settings -iname '*.dat'
 mkdir -p "$work/fuzz_numbers"
 printf '1.5' >"$work/fuzz_numbers/a"; printf ' -2.25e2' >"$work/fuzz_numbers/b"; printf '$FFFFFFFF' >"$work/fuzz_numbers/c"

@@ -13,11 +13,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::u16string path = FuzzScratchFile(u"JWC_TEMP.TXT", data, size);
     const std::string folder = ToUtf8(FuzzScratchFolder());
-    // Both marks, with and without curves, chosen by the input so that the
-    // corpus keeps every kind.
+    // Both marks, with and without curves, numbered or not, chosen by the
+    // input so that the corpus keeps every kind.
     const char* mark = size % 2 ? "circle" : "rectangle";
     std::vector<std::string> args{"run", folder, "--angle", "30", "--ref", "4", "--mark", mark, "--quiet"};
     if (size % 4 >= 2) args.push_back("--curves");
+    if (size % 8 >= 4) args.insert(args.end(), {"--number", "--prefix", "C,\"", "--order", "bottom"});
     if (HostMain(args) != 0) __builtin_trap();
     std::string out;
     if (!ReadFileBytes(path, out)) __builtin_trap();
