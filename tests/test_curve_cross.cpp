@@ -10,29 +10,14 @@
 #include <random>
 #include <vector>
 
+#include "ArcRecords.h"
 #include "geometry/CurveCross.h"
 
 namespace {
 
 using Rng = std::mt19937_64;
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-// An arc record: "ci cx cy r sa ea he ka".
-struct Rec {
-    double cx, cy, r, sa, ea, he, ka;
-};
-
-struct Pt {
-    double x, y;
-};
-
-TEllipseArc Arc(const Rec& a) {
-    TEllipseArc e;
-    EXPECT_TRUE(MakeEllipseArc(a.cx, a.cy, a.r, a.he, a.sa, a.ea, a.ka, e));
-    return e;
-}
 
 double SweepDeg(const Rec& a) {
     double s = a.ea - a.sa;

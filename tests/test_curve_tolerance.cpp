@@ -10,29 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "ArcRecords.h"
 #include "CurveDrawing.h"
 #include "crossings/CurveSearch.h"
 #include "geometry/CurveCross.h"
 #include "tool/RectangleJob.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-// An arc record: "ci cx cy r sa ea he ka".
-struct Rec {
-    double cx, cy, r, sa, ea, he, ka;
-};
-
-struct Pt {
-    double x, y;
-};
-
-TEllipseArc Arc(const Rec& a) {
-    TEllipseArc e;
-    EXPECT_TRUE(MakeEllipseArc(a.cx, a.cy, a.r, a.he, a.sa, a.ea, a.ka, e));
-    return e;
-}
 
 // The pair tolerance for figures whose largest absolute coordinate is `size`.
 double Tol(double size) { return kCurveTolerance * (1 + size); }

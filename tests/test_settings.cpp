@@ -183,27 +183,23 @@ TEST(Settings, NumberingEntriesAreLinesTwelveToFourteen) {
     const std::string eleven = Utf8File({"50", "50", "0", "0", "0", "10", "10", "0", "0", "0", "0"});
     // Every file written so far (and none): the defaults for the numbering.
     dir.Write("m716.dat", eleven);
-    ScratchFolder fresh;
-    for (const ScratchFolder* d : {&dir, &fresh}) {
+    // What a numbered dialog shows on opening in `d`.
+    auto shown = [](const ScratchFolder& d, const std::u16string& prefix, const std::u16string& first, int32_t order) {
         RecordingView view;
-        TForm1 form(d->ExePath(), view, TLaunch{TPoints::Crossings, TMark::Rectangle, false, true});
+        TForm1 form(d.ExePath(), view, TLaunch{TPoints::Crossings, TMark::Rectangle, false, true});
         form.FormShow();
-        EXPECT_EQ(form.Edit5, u"");
-        EXPECT_EQ(form.Edit6, u"1");
-        EXPECT_EQ(form.ComboBox6.ItemIndex, 0);
-    }
+        EXPECT_EQ(form.Edit5, prefix);
+        EXPECT_EQ(form.Edit6, first);
+        EXPECT_EQ(form.ComboBox6.ItemIndex, order);
+    };
+    ScratchFolder fresh;
+    shown(dir, u"", u"1", 0);
+    shown(fresh, u"", u"1", 0);
     // A numbered run adds the three lines: prefix, first number, order.
     RunNumbered(fresh, true, u"柱\tC", u"  7", 1);
     EXPECT_EQ(fresh.Read("m716.dat"),
               Utf8File({"50", "50", "0", "0", "0", "10", "10", "0", "0", "0", "0", "柱C", "7", "1"}));
-    {
-        RecordingView view;
-        TForm1 form(fresh.ExePath(), view, TLaunch{TPoints::Crossings, TMark::Rectangle, false, true});
-        form.FormShow();
-        EXPECT_EQ(form.Edit5, u"柱C");
-        EXPECT_EQ(form.Edit6, u"7");
-        EXPECT_EQ(form.ComboBox6.ItemIndex, 1);
-    }
+    shown(fresh, u"柱C", u"7", 1);
     // A run without numbering keeps them as they stand, and writes eleven
     // lines when there were none.
     RunNumbered(fresh, false, u"", u"", 0);
