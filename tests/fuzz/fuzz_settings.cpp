@@ -14,6 +14,7 @@ struct NullView : TForm1View {
     void MoveWindow(int32_t, int32_t) override {}
     void GetWindowPos(int32_t& l, int32_t& t) override { l = t = 0; }
     void CloseForm() override {}
+    bool CopyToClipboard(const std::u16string&) override { return true; }
 };
 }  // namespace
 
