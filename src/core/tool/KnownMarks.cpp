@@ -28,8 +28,8 @@ bool Dimension(const TJwwEntAttr& a) { return (a.Attr & 4) != 0; }
 // the mark (c0-c2, c2-c8, c8-c6, c6-c0, either way round) names the point
 // the mark would stand on; a point named by all four sides is a mark. The
 // names are sorted by x, runs of the same x by y: the same point comes out
-// as a run of neighbours, without a hash of every end (a mark's sides are
-// next to each other in memory, not scattered over a table).
+// as a run of neighbours (a mark's sides meet next to each other in
+// memory, not scattered over a hash table: that was three times slower).
 class TRectangles {
 public:
     TRectangles(const TJGdata& g, const TMarkForm& f)

@@ -42,8 +42,9 @@ struct TKnownMarks {
     std::vector<T1pField> points;            // the point p of each recognised mark, in store order of its first figure
 };
 
-// One pass over the figures and a hash of their ends (or centres): linear in
-// the number of figures.
+// Rectangles by sorting the points their sides name (n log n in the
+// segments); circles and ellipses one pass over the curves. Never a
+// comparison of every pair.
 TKnownMarks FindKnownMarks(const TJGdata& store, const TMarkForm& form);
 
 // The largest number among the labels of the recognised marks at `points`:
