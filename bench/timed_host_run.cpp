@@ -175,6 +175,7 @@ void Grid(int m, int runs, int literalRuns) {
     MakeSecondSelection(dir, input, second);
     const uintmax_t secondBytes = fs::file_size(second);
     uint64_t literalOut = 0, fastOut = 0;
+    uintmax_t written = 0;
     for (int r = 0; r < std::max(runs, literalRuns); ++r) {
         if (r < literalRuns) {
             literal.push_back(InChild(dir, input, LiteralRun));
@@ -183,6 +184,7 @@ void Grid(int m, int runs, int literalRuns) {
         if (r < runs) {
             fast.push_back(InChild(dir, input, FastRun));
             fastOut = Digest(dir / "JWC_TEMP.TXT");
+            written = fs::file_size(dir / "JWC_TEMP.TXT");
             picture.push_back(InChild(dir, input, RunWithPicture));
             numbered.push_back(InChild(dir, input, NumberedRun));
             rerun.push_back(InChild(dir, input, FastRun, second));
@@ -190,7 +192,7 @@ void Grid(int m, int runs, int literalRuns) {
         }
     }
     std::printf("(%d x %d grid) %ju bytes written, picture %ju bytes; medians of %d (literal %d)\n", m, m,
-                static_cast<uintmax_t>(fs::file_size(dir / "JWC_TEMP.TXT")),
+                written,
                 static_cast<uintmax_t>(fs::file_size(dir / "picture.svg")), runs, literalRuns);
     const Run f = Median(fast), p = Median(picture), n = Median(numbered), a = Median(rerun);
     if (!literal.empty()) {
