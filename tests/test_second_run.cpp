@@ -26,6 +26,7 @@ struct Entries {
     std::u16string width = u"6", height = u"6", angle = u"0";
     int32_t ref = 4;
     std::u16string prefix = u"C";
+    std::u16string first = u"1";  // the first number
 };
 
 struct Outcome {
@@ -40,7 +41,7 @@ Outcome RunOn(const std::string& input, const TLaunch& launch, const Entries& e 
     ScratchFolder dir;
     dir.Write("JWC_TEMP.TXT", input);
     dir.Write("m716.dat", Utf8File({"50", "50", "0", "0", "0", ToUtf8(e.width), ToUtf8(e.height), ToUtf8(e.angle),
-                                    "0", "0", ToUtf8(IToStr(e.ref)), ToUtf8(e.prefix), "1", "0"}));
+                                    "0", "0", ToUtf8(IToStr(e.ref)), ToUtf8(e.prefix), ToUtf8(e.first), "0"}));
     RecordingView view;
     TForm1 form(dir.ExePath(), view, launch);
     form.FormShow();
@@ -182,7 +183,11 @@ TEST(SecondRun, NewNumbersFollowTheLargestOldLabel) {
     EXPECT_EQ(second.counts.firstNo, 9);
     ASSERT_FALSE(second.table.empty());
     EXPECT_EQ(second.table.front().no, 9);
-    // Another prefix: the old labels are not its own, the entry decides.
+    // A first number above the old ones decides; so does it for another
+    // prefix, whose labels the old ones are not.
+    Entries higher;
+    higher.first = u"100";
+    EXPECT_EQ(RunOn(again, numbered, higher).counts.firstNo, 100);
     Entries other;
     other.prefix = u"P";
     EXPECT_EQ(RunOn(again, numbered, other).counts.firstNo, 1);
