@@ -185,6 +185,11 @@ numbered --number --prefix '柱,"A"' --start 0 --order bottom --table "$work/f/t
 numbered --number --table -
 [ "$rc" -eq 0 ] && [ "$(wc -l <"$work/out")" -eq 9 ] && grep -q '^8 rectangles numbered 1 to 8 ' "$work/err" ||
   fail "--table -: '$(head -c 200 "$work/out")' '$(cat "$work/err")'"
+# One mark: its number alone.
+fresh
+host run "$work/f" --number --prefix P
+[ "$(cat "$work/out")" = "1 rectangle numbered P1 at 1 point (3 crossings of 4 segments)" ] ||
+  fail "--number, one mark: summary '$(cat "$work/out")'"
 # Without numbering the settings stay eleven lines.
 fresh
 host run "$work/f"

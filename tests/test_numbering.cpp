@@ -120,6 +120,7 @@ TEST(CoordinateTable, TabsForTheClipboardCsvForAFile) {
     // A Japanese prefix in UTF-8; a comma or a quote makes the field quoted.
     EXPECT_EQ(TableCsv(u"柱", {{7, 1, 2}}), "\xEF\xBB\xBF番号,X,Y\r\n柱7,1.000,2.000\r\n");
     EXPECT_EQ(TableCsv(u"A,\"B\"", {{1, 1, 2}}), "\xEF\xBB\xBF番号,X,Y\r\n\"A,\"\"B\"\"1\",1.000,2.000\r\n");
+    EXPECT_EQ(TableCsv(u"A\"", {{1, 1, 2}}), "\xEF\xBB\xBF番号,X,Y\r\n\"A\"\"1\",1.000,2.000\r\n");
     EXPECT_EQ(TableText(u"", {}), u"番号\tX\tY\r\n");
 }
 
