@@ -120,6 +120,20 @@ TEST(SecondRun, MarksTheMissingPointsOnly) {
     }
 }
 
+TEST(SecondRun, FarFromTheOriginTheMarksReadBackAreKnown) {
+    // Three million units out, the file's 15 digits hold a point only to
+    // about 1e-8: the marks read back are found again all the same.
+    const std::string plan = Utf8File({"hs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1", "3456780.123456789 2345670.987654321 3456799.5 2345690.25",
+                                       "3456780.5 2345689.75 3456799.123456789 2345671.111111111",
+                                       "3456789.333333333 2345660 3456789.777777777 2345700"});
+    const Entries turned{u"0.7", u"0.3", u"30", 4};
+    const Outcome first = RunOn(plan, TLaunch{}, turned);
+    ASSERT_EQ(first.counts.rectangles, 3);
+    const Outcome second = RunOn(SecondSelection(plan, first.written), TLaunch{}, turned);
+    EXPECT_EQ(second.counts.known, 3);
+    EXPECT_EQ(second.counts.rectangles, 0);
+}
+
 TEST(SecondRun, WithoutMarksNothingIsSaid) {
     const Outcome plain = RunOn(kFloorPlan, TLaunch{});
     EXPECT_EQ(plain.counts.known, 0);
