@@ -198,19 +198,10 @@ std::vector<T1pField> Distinct(std::vector<TFound>& found, bool distinct) {
     }
     double largest = 0;
     for (const TFound& x : found) largest = std::max({largest, std::fabs(x.p.x), std::fabs(x.p.y)});
-    TMarkPointCells seen(largest, found.size());
-    std::vector<T1pField> points;
-    for (const TFound& x : found) {
-        bool known = false;
-        seen.ForNear(x.p.x, x.p.y, [&](int32_t k) {
-            const T1pField& q = points[static_cast<size_t>(k)];
-            known = known || MarkSamePoint(q.x, q.y, x.p.x, x.p.y);
-        });
-        if (known) continue;
-        seen.Add(x.p.x, x.p.y, static_cast<int32_t>(points.size()));
-        points.push_back(x.p);
-    }
-    return points;
+    TMarkPointSet seen(largest, found.size());
+    for (const TFound& x : found)
+        if (!seen.Contains(x.p.x, x.p.y)) seen.Add(x.p.x, x.p.y);
+    return seen.Points();
 }
 
 }  // namespace
@@ -234,17 +225,12 @@ int32_t LargestKnownLabel(const TJGdata& store, const TMarkForm& form, const std
                           const std::u16string& prefix) {
     if (points.empty() || store.EntTextN <= 0) return -1;
     std::vector<T1pField> corners;
-    double largest = 0;
     for (const T1pField& p : points) {
         T1pField c;
         LabelCorner(form, p.x, p.y, c.x, c.y);
-        if (!std::isfinite(c.x) || !std::isfinite(c.y)) continue;
-        largest = std::max({largest, std::fabs(c.x), std::fabs(c.y)});
-        corners.push_back(c);
+        if (std::isfinite(c.x) && std::isfinite(c.y)) corners.push_back(c);
     }
-    // Room beyond the largest corner for a text within the tolerance of it.
-    TMarkPointCells cells(largest + MarkTolerance(largest) * 4, corners.size());
-    for (size_t k = 0; k < corners.size(); ++k) cells.Add(corners[k].x, corners[k].y, static_cast<int32_t>(k));
+    const TMarkPointSet labelCorners(corners);
 
     int32_t best = -1;
     for (int32_t i = 0; i < store.EntTextN; ++i) {
@@ -259,12 +245,7 @@ int32_t LargestKnownLabel(const TJGdata& store, const TMarkForm& form, const std
             no = no * 10 + (s[k] - u'0');
         }
         if (!number || no <= best) continue;
-        bool placed = false;
-        cells.ForNear(t.x1, t.y1, [&](int32_t k) {
-            const T1pField& c = corners[static_cast<size_t>(k)];
-            placed = placed || MarkSamePoint(c.x, c.y, t.x1, t.y1);
-        });
-        if (placed) best = no;
+        if (labelCorners.Contains(t.x1, t.y1)) best = no;
     }
     return best;
 }

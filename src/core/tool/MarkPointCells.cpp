@@ -1,5 +1,7 @@
 #include "tool/MarkPointCells.h"
 
+#include <algorithm>
+
 namespace {
 
 uint64_t Mix(uint64_t z) {
@@ -71,4 +73,29 @@ void TMarkPointCells::Add(double x, double y, int32_t id) {
     slot.hash = h;
     entries_.push_back(Entry{id, slot.head});
     slot.head = static_cast<int32_t>(entries_.size() - 1);
+}
+
+TMarkPointSet::TMarkPointSet(const std::vector<T1pField>& points) : TMarkPointSet(Largest(points), points.size()) {
+    for (const T1pField& p : points) Add(p.x, p.y);
+}
+
+void TMarkPointSet::Add(double x, double y) {
+    cells_.Add(x, y, static_cast<int32_t>(points_.size()));
+    points_.push_back(T1pField{x, y, 0});
+}
+
+bool TMarkPointSet::Contains(double x, double y) const {
+    bool found = false;
+    cells_.ForNear(x, y, [&](int32_t k) {
+        const T1pField& p = points_[static_cast<size_t>(k)];
+        found = found || MarkSamePoint(p.x, p.y, x, y);
+    });
+    return found;
+}
+
+double TMarkPointSet::Largest(const std::vector<T1pField>& points) {
+    double m = 0;
+    for (const T1pField& p : points)
+        if (std::isfinite(p.x) && std::isfinite(p.y)) m = std::max({m, std::fabs(p.x), std::fabs(p.y)});
+    return m;
 }

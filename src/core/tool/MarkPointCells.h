@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "helpers/MyFunc.h"
 #include "tool/MarkTolerance.h"
 
 class TMarkPointCells {
@@ -57,4 +58,26 @@ private:
     std::vector<Slot> slots_;
     std::vector<Entry> entries_;
     size_t used_ = 0;  // slots in use
+};
+
+// Points, and whether one of them is the same point as (x, y) within the
+// tolerance of figures read back from the file (MarkSamePoint).
+class TMarkPointSet {
+public:
+    // Room for about `count` points of magnitude up to `largest` (others
+    // are never found).
+    TMarkPointSet(double largest, size_t count) : cells_(largest, count) { points_.reserve(count); }
+    // The set of `points`.
+    explicit TMarkPointSet(const std::vector<T1pField>& points);
+
+    void Add(double x, double y);
+    bool Contains(double x, double y) const;
+    const std::vector<T1pField>& Points() const { return points_; }
+
+    // The largest finite coordinate's magnitude among `points`.
+    static double Largest(const std::vector<T1pField>& points);
+
+private:
+    std::vector<T1pField> points_;
+    TMarkPointCells cells_;
 };

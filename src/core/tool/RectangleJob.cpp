@@ -1,7 +1,6 @@
 #include "tool/RectangleJob.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "crossings/CrossingSearch.h"
 #include "crossings/PointIndex.h"
@@ -92,37 +91,6 @@ private:
     std::vector<TJwwEntArc> arcs_;
 };
 
-// The points of the recognised marks: a point found again near one of
-// them (within the tolerance of a figure read back from the file) is drawn.
-class TKnownPoints {
-public:
-    explicit TKnownPoints(const std::vector<T1pField>& points)
-        : points_(points), cells_(Largest(points), points.size()) {
-        for (size_t k = 0; k < points_.size(); ++k) cells_.Add(points_[k].x, points_[k].y, static_cast<int32_t>(k));
-    }
-
-    bool Contains(double x, double y) const {
-        if (points_.empty()) return false;
-        bool found = false;
-        cells_.ForNear(x, y, [&](int32_t k) {
-            const T1pField& p = points_[static_cast<size_t>(k)];
-            found = found || MarkSamePoint(p.x, p.y, x, y);
-        });
-        return found;
-    }
-
-private:
-    static double Largest(const std::vector<T1pField>& points) {
-        double m = 0;
-        for (const T1pField& p : points)
-            if (std::isfinite(p.x) && std::isfinite(p.y)) m = std::max({m, std::fabs(p.x), std::fabs(p.y)});
-        return m;
-    }
-
-    const std::vector<T1pField>& points_;
-    TMarkPointCells cells_;
-};
-
 // Numbered marks: every point first, then the marks in reading order, each
 // followed by its label.
 void PutNumbered(TJGdata& store, const TRectangleJob& job, const TMarkForm& form, const std::vector<T1pField>& pnt,
@@ -163,7 +131,9 @@ TJobCounts BufferRectangles(TJGdata& store, const TRectangleJob& job, std::vecto
     status(u"線分データ参照中です");
     const TKnownMarks found = given ? TKnownMarks{} : FindKnownMarks(store, form);
     const TKnownMarks& known = given ? *given : found;
-    const TKnownPoints knownPoints(known.points);
+    // A point found again near a recognised mark's (within the digits of a
+    // figure read back from the file) is drawn.
+    const TMarkPointSet knownPoints(known.points);
     const TFiguresTakingPart taking(store, known);
     const TJobFigures& figures = taking.Figures();
     TJobCounts counts;
