@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "ScratchRoot.h"
 #include "text/TextCodec.h"
 #include "tool/Unit1.h"
 
@@ -36,38 +36,6 @@ public:
     }
 };
 
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() /
-                ("m716_test_" + Token(rd()) + "_" + Token(rd()));
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    std::filesystem::path Path(const std::string& name) const { return path_ / name; }
-    std::u16string ExePath() const { return FromUtf8((path_ / "m716.exe").string()); }
-    std::u16string DatFile() const { return FromUtf8((path_ / "m716.dat").string()); }
-
-    void Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(Path(name), std::ios::binary) << bytes;
-    }
-    bool Exists(const std::string& name) const { return std::filesystem::exists(Path(name)); }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(Path(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-private:
-    static std::string Token(unsigned v) { return ToUtf8(IToStr(static_cast<int32_t>(v & 0x7fffffff))); }
-    std::filesystem::path path_;
-};
 
 // Lines joined by CR LF, each ended by it, after the UTF-8 mark.
 inline std::string Utf8File(const std::vector<std::string>& lines) {

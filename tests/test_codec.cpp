@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchRoot.h"
 #include "helpers/MyFunc.h"
 #include "SameText.h"
 #include "text/TextCodec.h"
@@ -176,8 +177,7 @@ TEST(Utf8, ToAndFrom) {
 }
 
 fs::path ScratchDir(const char* name) {
-    auto dir = fs::path(M716_BINARY_DIR) / "test_codec_scratch" / name;
-    fs::remove_all(dir);
+    auto dir = TestScratch() / name;
     fs::create_directories(dir);
     return dir;
 }

@@ -4,7 +4,7 @@
 set -u
 host=$1
 data=$2/reemit
-work=$(mktemp -d)
+work=$(mktemp -d "${TMPDIR:-/tmp}/m716-reemit-test.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 failures=0
 

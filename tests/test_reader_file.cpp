@@ -20,11 +20,7 @@ std::u16string Data(const char* name) {
     return FromUtf8(std::string(M716_TEST_DATA) + "/reader/" + name);
 }
 
-fs::path TempDir() {
-    fs::path d = ScratchRoot() / "test_reader_file_tmp";
-    fs::create_directories(d);
-    return d;
-}
+fs::path TempDir() { return TestScratch(); }
 
 std::u16string WriteTemp(const char* name, const std::string& bytes) {
     fs::path p = TempDir() / name;

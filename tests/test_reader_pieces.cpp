@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchRoot.h"
 #include "exchange/JwwReaderPieces.h"
 #include "helpers/MyFunc.h"
 #include "text/TextCodec.h"
@@ -16,8 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::u16string WriteTemp(const std::string& name, const std::string& bytes) {
-    const fs::path d = fs::path(M716_BINARY_DIR) / "test_reader_pieces_tmp";
-    fs::create_directories(d);
+    const fs::path& d = TestScratch();
     std::ofstream(d / name, std::ios::binary) << bytes;
     return FromUtf8((d / name).string());
 }
@@ -160,7 +160,7 @@ TEST(ReaderPieces, LinesLongerThanAPiece) {
 TEST(ReaderPieces, NothingForAFileThatCannotBeRead) {
     int calls = 0;
     for (const std::u16string& file : {std::u16string(), WriteTemp("gone.txt", "") + u".missing",
-                                       FromUtf8(fs::path(M716_BINARY_DIR).string())}) {
+                                       FromUtf8(TestScratch().string())}) {
         EXPECT_FALSE(ReadTempFileInPieces(file, [&](const TJGdata&) { ++calls; }));
     }
     EXPECT_EQ(calls, 0);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchRoot.h"
 #include "exchange/JwwReemitFile.h"
 #include "text/TextCodec.h"
 #include "text/TextFile.h"
@@ -21,9 +22,8 @@ std::string Bytes(const fs::path& p) {
 
 TEST(ReemitFile, RewritesTheExchangeFileInPlace) {
     const fs::path data = fs::path(M716_TEST_DATA) / "reemit";
-    const fs::path dir = fs::path(M716_BINARY_DIR) / "test_reemit_file_tmp";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const ScratchFolder scratch;
+    const fs::path& dir = scratch.Dir();
     const fs::path in = dir / "JWC_TEMP.TXT";
     fs::copy_file(data / "JWC_TEMP.TXT", in);
     const std::u16string inW = FromUtf8(in.string());

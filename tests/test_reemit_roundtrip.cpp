@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchRoot.h"
 #include "exchange/JwwGaibu.h"
 #include "helpers/MyFunc.h"
 #include "text/TextCodec.h"
@@ -272,19 +273,9 @@ std::vector<Carried> Figures(const TJGdata& g) {
 
 class ReemitRoundTrip : public ::testing::Test {
 protected:
-    void SetUp() override {
-        // One folder per test: ctest runs the tests of this file in parallel.
-        dir_ = fs::path(M716_BINARY_DIR) / "test_reemit_roundtrip_tmp" /
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
     // Re-emits `from` (after S_Init) into a file and reads it into `to`.
     void Pass(TJGdata& from, TJGdata& to, bool polyline) {
-        const std::u16string fn = FromUtf8((dir_ / "JWC_TEMP.TXT").string());
+        const std::u16string fn = FromUtf8(scratch_.Path("JWC_TEMP.TXT").string());
         from.S_Init();
         if (polyline)
             from.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1);
@@ -293,7 +284,7 @@ protected:
         ASSERT_TRUE(from.SaveTempFile(fn));
         ASSERT_TRUE(to.OpenTempFile(fn));
     }
-    fs::path dir_;
+    ScratchFolder scratch_;
 };
 
 void ExpectSameFigures(const TJGdata& a, const TJGdata& b, uint32_t seed) {

@@ -22,9 +22,7 @@ namespace {
 using Lines = std::vector<std::u16string>;
 
 std::unique_ptr<TJGdata> ReadBytes(const std::string& bytes) {
-    const fs::path dir = ScratchRoot() / "test_second_selection_tmp";
-    fs::create_directories(dir);
-    const fs::path p = dir / "JWC_TEMP.TXT";
+    const fs::path p = TestScratch() / "JWC_TEMP.TXT";
     std::ofstream(p, std::ios::binary) << bytes;
     auto g = std::make_unique<TJGdata>();
     EXPECT_TRUE(g->OpenTempFile(FromUtf8(p.string())));

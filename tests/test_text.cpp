@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "ScratchRoot.h"
 #include "helpers/MyFunc.h"
 
 namespace {
@@ -74,9 +75,7 @@ TEST(MakeRGB, PacksRedLow) {
 }
 
 std::filesystem::path Scratch(const char* name) {
-    auto dir = std::filesystem::path(M716_BINARY_DIR) / "test_text_scratch";
-    std::filesystem::create_directories(dir);
-    return dir / name;
+    return TestScratch() / name;
 }
 
 TEST(FileUtilities, ExistAndDelete) {

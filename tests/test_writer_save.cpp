@@ -25,21 +25,14 @@ namespace fs = std::filesystem;
 namespace {
 
 struct SaveTempFile : ::testing::Test {
-    fs::path dir;
-    fs::path file;
+    ScratchFolder scratch;
+    fs::path dir = scratch.Dir();
+    fs::path file = dir / "JWC_TEMP.TXT";
 
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = ScratchRoot() / "writer_save" / info->name();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        file = dir / "JWC_TEMP.TXT";
-    }
     void TearDown() override {
         SetWriteFailureAfter(-1);
         std::error_code ec;
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir, ec);
     }
 
     static std::string Bytes(const fs::path& p) {

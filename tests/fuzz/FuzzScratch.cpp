@@ -8,12 +8,22 @@
 
 #include "text/TextCodec.h"
 
+namespace {
+// The process's own folder, removed when the fuzzer ends.
+struct OwnFolder {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("m716-fuzz-" + std::to_string(getpid()));
+    OwnFolder() { std::filesystem::create_directories(dir); }
+    ~OwnFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
+}  // namespace
+
 std::u16string FuzzScratchFolder() {
-    static const std::u16string folder = [] {
-        auto dir = std::filesystem::temp_directory_path() / ("m716-fuzz-" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
-        return FromUtf8(dir.string() + "/");
-    }();
+    static const OwnFolder own;
+    static const std::u16string folder = FromUtf8(own.dir.string() + "/");
     return folder;
 }
 
