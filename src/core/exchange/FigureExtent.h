@@ -15,5 +15,5 @@ struct TExtent {
 // sweep, not centre ± radius). Figures that the figure commands would drop
 // as degenerate or not finite take no part. False, and `box` untouched,
 // when no figure takes part.
-// Example: the arc "ci 0 0 10 0 90" alone spans (0, 0) .. (10, 10).
+// Example: the arc "ci 0 0 10 0 90 1 0" alone spans (0, 0) .. (10, 10).
 bool FiguresExtent(const TJGdata& figures, TExtent& box);
