@@ -444,8 +444,26 @@ TEST(FigureMap, TextSettingsComeBackAfterTheSymbol) {
 }
 
 // MapPoint: the worked example of its header, and no turn at angle 0 (the
-// unturned rectangle's cos 0 and sin 0 exactly).
+// unturned rectangle's cos 0 and sin 0 exactly). A map left as it is made
+// changes nothing: every figure comes out as it went in.
 TEST(FigureMap, MapPoint) {
+    TJGdata sym;
+    ReadRecords(sym, SymbolLines());
+    TJGdata out;
+    out.S_Init();
+    S_MappedFigures(out, sym, TFigureMap{});
+    TJGdata same;
+    ReadBack(out, same);
+    ASSERT_EQ(same.EntLineN, sym.EntLineN);
+    for (int32_t i = 0; i < sym.EntLineN; ++i) EXPECT_EQ(same.EntLine[i], sym.EntLine[i]) << i;
+    ASSERT_EQ(same.EntArcN, sym.EntArcN);
+    for (int32_t i = 0; i < sym.EntArcN; ++i) EXPECT_EQ(same.EntArc[i], sym.EntArc[i]) << i;
+    ASSERT_EQ(same.EntSldGN, sym.EntSldGN);
+    EXPECT_EQ(same.EntSldG[0], sym.EntSldG[0]);
+    ASSERT_EQ(same.EntTextN, sym.EntTextN);
+    EXPECT_EQ(same.EntText[0].x1, sym.EntText[0].x1);
+    EXPECT_EQ(same.EntText[0].y1, sym.EntText[0].y1);
+
     double x = 1, y = 1;
     MapPoint(TFigureMap{2, 1, 90, 10, 0}, x, y);
     EXPECT_NEAR(x, 9, 1e-15);

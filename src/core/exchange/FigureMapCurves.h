@@ -7,7 +7,7 @@
 // The map with its turn's cosine and sine worked out once, for the many
 // points of one placement; Apply gives MapPoint's result bit for bit.
 struct TMapParts {
-    double sx = 1, sy = 1, an = 0, c = 1, s = 0, dx = 0, dy = 0;
+    double sx, sy, an, c, s, dx, dy;
     explicit TMapParts(const TFigureMap& map);
     void Apply(double& x, double& y) const {
         const double px = sx * x, py = sy * y;
