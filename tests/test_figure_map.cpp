@@ -317,6 +317,14 @@ TEST(FigureMap, AddedFiguresAreTheCommandsFiguresWithTheirOwnAttributes) {
         EXPECT_EQ(to.EntLine[held + i].CrvNo, want) << i;
     }
 
+    // A store mapped into itself gets each of its figures once more.
+    TJGdata self;
+    ReadRecords(self, lines);
+    const int32_t before = self.EntN;
+    EXPECT_EQ(A_MappedFigures(self, self, MapOf(pl)), only.EntN);
+    EXPECT_EQ(self.EntN, before + only.EntN);
+    EXPECT_EQ(self.EntText[self.EntTextN - 1].st, sym.EntText[sym.EntTextN - 1].st);
+
     // Geometry: the commands' figures, within the digits the commands write.
     ASSERT_EQ(viaCommands.EntArcN, only.EntArcN);
     for (int32_t i = 0; i < only.EntArcN; ++i) {
