@@ -420,6 +420,19 @@ TEST(FigureMap, DegenerateImagesAreDropped) {
     ReadBack(out, placed);
     EXPECT_EQ(placed.EntPntN, 1) << "(1e308, 1e308) is a number the host reads";
     EXPECT_EQ(placed.EntLineN, 0);
+    // A map with a number that is none places nothing at all.
+    for (const TFigureMap& bad : {TFigureMap{NAN, 1, 0, 0, 0}, TFigureMap{1, 1, INFINITY, 0, 0},
+                                  TFigureMap{1, 1, 0, 0, NAN}}) {
+        TJGdata none;
+        none.S_Init();
+        S_MappedFigures(none, sym, bad);
+        TJGdata back;
+        ReadBack(none, back);
+        EXPECT_EQ(back.EntN, 0);
+        TJGdata added;
+        EXPECT_EQ(A_MappedFigures(added, sym, bad), 0);
+        EXPECT_EQ(added.EntN, 0);
+    }
 }
 
 // A symbol's texts keep their own size and base point, and the caller's
