@@ -462,6 +462,19 @@ TEST(FigureMap, TextSettingsComeBackAfterTheSymbol) {
     EXPECT_EQ(label.mh, 2);
     EXPECT_EQ(label.cc, 1);
     EXPECT_EQ(label.att.Col, 1);
+
+    // A caller that told the host no text kind gets the host's current one
+    // back (here kind 5, the file's first).
+    TJGdata host;
+    host.ReadTempLine(u"cn5");
+    host.S_Init();
+    S_MappedFigures(host, sym, TFigureMap{});
+    host.S_Text(0, 0, 0, 1, 0, u"label");
+    TJGdata back;
+    ReadBack(host, back);
+    ASSERT_EQ(back.EntTextN, 3);
+    EXPECT_EQ(back.EntText[0].cn, 0);
+    EXPECT_EQ(back.EntText[2].cn, 5);
 }
 
 // MapPoint: the worked example of its header, and no turn at angle 0 (the
