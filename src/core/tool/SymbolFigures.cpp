@@ -214,6 +214,7 @@ bool WriteSymbolFile(const std::u16string& path, TJGdata& symbol, std::error_cod
         }
         symbol.MojiCode = true;
         symbol.Zusun = false;
+        symbol.WidF = true;  // the widths are the figures' own, read back by "lw"
         symbol.S_Init();
         symbol.t_MemN = 0;
         symbol.t_Mem.Resize(0);
