@@ -42,8 +42,8 @@ inline constexpr Control kControls[] = {
     {kListLabel, Kind::Label, {8, 38, 200, 16}, u"登録済みの記号(&L)", false},
     {kList, Kind::List, {8, 56, 304, 98}, u"", true},
     {kContents, Kind::Label, {8, 160, 304, 16}, u"", false},
-    {kLeftOut, Kind::Label, {8, 178, 304, 16}, u"", false},
-    {kSize, Kind::Label, {8, 196, 304, 16}, u"", false},
+    {kSize, Kind::Label, {8, 178, 304, 16}, u"", false},
+    {kLeftOut, Kind::Label, {8, 196, 304, 16}, u"", false},
     {kOk, Kind::Button, {8, 218, 96, 30}, u"ＯＫ", true},
     {kCancel, Kind::Button, {112, 218, 110, 30}, u"キャンセル", true},
 };
