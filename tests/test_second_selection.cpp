@@ -12,7 +12,7 @@
 
 #include "exchange/JwwGaibu.h"
 #include "exchange/SecondSelection.h"
-#include "ScratchRoot.h"
+#include "DialogFixture.h"
 #include "text/TextCodec.h"
 
 namespace fs = std::filesystem;
@@ -22,12 +22,11 @@ namespace {
 using Lines = std::vector<std::u16string>;
 
 std::unique_ptr<TJGdata> ReadBytes(const std::string& bytes) {
-    const fs::path dir = ScratchRoot() / "test_second_selection_tmp";
-    fs::create_directories(dir);
-    const fs::path p = dir / "JWC_TEMP.TXT";
-    std::ofstream(p, std::ios::binary) << bytes;
+    // A folder of its own: ctest runs the cases in parallel.
+    const ScratchFolder dir;
+    dir.Write("JWC_TEMP.TXT", bytes);
     auto g = std::make_unique<TJGdata>();
-    EXPECT_TRUE(g->OpenTempFile(FromUtf8(p.string())));
+    EXPECT_TRUE(g->OpenTempFile(FromUtf8(dir.Path("JWC_TEMP.TXT").string())));
     return g;
 }
 
