@@ -4,8 +4,6 @@
 // figures with the attributes the run gave them.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,14 +13,12 @@
 #include "DialogFixture.h"
 #include "text/TextCodec.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 using Lines = std::vector<std::u16string>;
 
+// Each file in a folder of its own: ctest runs the cases side by side.
 std::unique_ptr<TJGdata> ReadBytes(const std::string& bytes) {
-    // A folder of its own: ctest runs the cases in parallel.
     const ScratchFolder dir;
     dir.Write("JWC_TEMP.TXT", bytes);
     auto g = std::make_unique<TJGdata>();
