@@ -1,94 +1,172 @@
+// Mapped figures as commands: each figure of a store through a map, in the
+// writer's current state.
 #include "exchange/FigureMap.h"
 
-#include <algorithm>
 #include <cmath>
 
-#include "exchange/FigureExtent.h"
+#include "exchange/FigureMapCurves.h"
+#include "geometry/FigureTolerance.h"
+#include "helpers/MyFunc.h"
 
-void MapPoint(const TFigureMap& m, double& x, double& y) {
-    const double a = m.an * 3.14159265358979323846 / 180, c = std::cos(a), s = std::sin(a);
-    const double u = m.sx * x, v = m.sy * y;
-    x = m.dx + c * u - s * v;
-    y = m.dy + s * u + c * v;
-}
+namespace {
 
-int32_t S_MappedFigures(TJGdata& out, const TJGdata& g, const TFigureMap& m) {
-    int32_t n = 0;
+// The figures that a figure command would refuse as they stand take no
+// part, whatever their image.
+bool CurveTakesPart(double r, double he) { return !RadiusVanishes(r) && !Vanishes(he); }
+
+void Segments(TJGdata& out, const TJGdata& g, const TFigureMap& map) {
+    int32_t curve = 0;  // the curve whose "pl" block is open
     for (int32_t i = 0; i < g.EntLineN; ++i) {
         const TJwwEntLine& e = g.EntLine[static_cast<size_t>(i)];
+        const int32_t crv = e.CrvNo > 0 ? e.CrvNo : 0;
+        if (crv != curve) {
+            if (curve > 0) out.S_PLineEnd();
+            if (crv > 0) out.S_PLineStart();
+            curve = crv;
+        }
         double x1 = e.x1, y1 = e.y1, x2 = e.x2, y2 = e.y2;
-        MapPoint(m, x1, y1);
-        MapPoint(m, x2, y2);
+        MapPoint(map, x1, y1);
+        MapPoint(map, x2, y2);
         out.S_Line(x1, y1, x2, y2);
-        ++n;
     }
-    for (int32_t i = 0; i < g.EntCircN; ++i) {
-        const TJwwEntCircle& e = g.EntCirc[static_cast<size_t>(i)];
-        double x = e.cx, y = e.cy;
-        MapPoint(m, x, y);
-        if (m.sx == m.sy) out.S_Circle(x, y, e.cr * m.sx);
-        else out.S_Arc(x, y, e.cr * m.sx, 0, 360, m.sy / m.sx, m.an);
-        ++n;
-    }
-    for (int32_t i = 0; i < g.EntPntN; ++i) {
-        const TJwwEntPnt& e = g.EntPnt[static_cast<size_t>(i)];
-        double x = e.px, y = e.py;
-        MapPoint(m, x, y);
-        out.S_Ten(x, y);
-        ++n;
-    }
-    for (int32_t i = 0; i < g.EntSld3N; ++i) {
-        const TJwwEntSld3& e = g.EntSld3[static_cast<size_t>(i)];
-        double p[6] = {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3};
-        for (int k = 0; k < 3; ++k) MapPoint(m, p[2 * k], p[2 * k + 1]);
-        out.S_Solid3(p[0], p[1], p[2], p[3], p[4], p[5]);
-        ++n;
-    }
-    for (int32_t i = 0; i < g.EntSld4N; ++i) {
-        const TJwwEntSld4& e = g.EntSld4[static_cast<size_t>(i)];
-        double p[8] = {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4};
-        for (int k = 0; k < 4; ++k) MapPoint(m, p[2 * k], p[2 * k + 1]);
-        out.S_Solid4(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]);
-        ++n;
-    }
-    return n;
+    if (curve > 0) out.S_PLineEnd();
 }
 
-int32_t A_MappedFigures(TJGdata&, const TJGdata&, const TFigureMap&) { return 0; }
-
-bool FiguresExtent(const TJGdata& g, TExtent& b) {
-    bool any = false;
-    auto add = [&](double x, double y) {
-        if (!any) b = {x, y, x, y};
-        any = true;
-        b.x0 = std::min(b.x0, x);
-        b.y0 = std::min(b.y0, y);
-        b.x1 = std::max(b.x1, x);
-        b.y1 = std::max(b.y1, y);
-    };
-    for (int32_t i = 0; i < g.EntLineN; ++i) {
-        const TJwwEntLine& e = g.EntLine[static_cast<size_t>(i)];
-        add(e.x1, e.y1);
-        add(e.x2, e.y2);
-    }
+void Circles(TJGdata& out, const TJGdata& g, const TFigureMap& map) {
     for (int32_t i = 0; i < g.EntCircN; ++i) {
         const TJwwEntCircle& e = g.EntCirc[static_cast<size_t>(i)];
-        add(e.cx - e.cr, e.cy - e.cr);
-        add(e.cx + e.cr, e.cy + e.cr);
+        if (!AllFinite(e.cx, e.cy, e.cr) || RadiusVanishes(e.cr)) continue;
+        const TMappedCurve m = MapCurve(map, e.cx, e.cy, e.cr, 1.0, 0.0, 0.0, 360.0);
+        if (FactorsOfOneSize(map))
+            out.S_Circle(m.cx, m.cy, e.cr * std::fabs(map.sx));
+        else
+            out.S_Arc(m.cx, m.cy, m.r, m.sa, m.ea, m.he, m.ka);
     }
-    for (int32_t i = 0; i < g.EntPntN; ++i) add(g.EntPnt[static_cast<size_t>(i)].px, g.EntPnt[static_cast<size_t>(i)].py);
+    for (int32_t i = 0; i < g.EntArcN; ++i) {
+        const TJwwEntArc& e = g.EntArc[static_cast<size_t>(i)];
+        if (!AllFinite(e.cx, e.cy, e.cr, e.sa, e.ea, e.he, e.ka) || !CurveTakesPart(e.cr, e.he)) continue;
+        const TMappedCurve m = MapCurve(map, e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.ea);
+        out.S_Arc(m.cx, m.cy, m.r, m.sa, m.ea, m.he, m.ka);
+    }
+}
+
+void Points(TJGdata& out, const TJGdata& g, const TFigureMap& map) {
+    for (int32_t i = 0; i < g.EntPntN; ++i) {
+        double x = g.EntPnt[static_cast<size_t>(i)].px, y = g.EntPnt[static_cast<size_t>(i)].py;
+        MapPoint(map, x, y);
+        out.S_Ten(x, y);
+    }
+}
+
+// The text settings the caller left, put back once the texts are out.
+struct TextState {
+    bool flgMjs, flgMbs, flgFont;
+    int32_t mjs, mjsC, mbs;
+    double mjsW, mjsH, mjsD;
+    std::u16string font;
+
+    explicit TextState(const TJGdata& g)
+        : flgMjs(g.w_FlgMjs), flgMbs(g.w_FlgMbs), flgFont(g.w_FlgFont), mjs(g.w_Mjs), mjsC(g.w_MjsC),
+          mbs(g.w_Mbs), mjsW(g.w_MjsW), mjsH(g.w_MjsH), mjsD(g.w_MjsD), font(g.w_Font) {}
+
+    // What the caller had told the host is told again where it changed;
+    // what it had not told yet goes back to the host's current settings
+    // (the base point, which has none, is forced on its next command).
+    void Restore(TJGdata& g) const {
+        if (flgMjs)
+            g.S_Mjs(-1, 0, 0, 0, 0, 0);
+        else
+            g.S_Mjs(mjs, mjsW, mjsH, mjsD, mjsC, 0);
+        if (flgMbs)
+            g.w_FlgMbs = true;
+        else
+            g.S_Mbs(mbs);
+        g.S_Font(flgFont ? std::u16string() : font);
+    }
+};
+
+void Texts(TJGdata& out, const TJGdata& g, const TFigureMap& map) {
+    if (g.EntTextN <= 0) return;
+    const TextState caller(out);
+    bool written = false;
+    for (int32_t i = 0; i < g.EntTextN; ++i) {
+        const TJwwEntText& e = g.EntText[static_cast<size_t>(i)];
+        double x = e.x1, y = e.y1, dx = e.x2, dy = e.y2;
+        MapPoint(map, x, y);
+        TurnDirection(map, dx, dy);
+        if (!AllFinite(x, y, dx, dy) || DirectionVanishes(dx, dy) || DelSpace(e.st).empty()) continue;
+        if (e.cn >= 1 && e.cn <= 10)
+            out.S_Mjs(e.cn, 0, 0, 0, 0, 0);
+        else
+            out.S_Mjs(0, e.mw, e.mh, e.md, out.w_FlgCol ? out.CurCol : out.w_Col, 0);
+        out.S_Mbs(e.cc);
+        out.S_Font(e.fo);
+        out.S_Text(e.no, x, y, dx, dy, e.st);
+        written = true;
+    }
+    if (written) caller.Restore(out);
+}
+
+void CornerSolids(TJGdata& out, const TJGdata& g, const TFigureMap& map) {
+    for (int32_t i = 0; i < g.EntSld2N; ++i) {
+        const TJwwEntSld2& e = g.EntSld2[static_cast<size_t>(i)];
+        double x1 = e.x1, y1 = e.y1, x2 = e.x2, y2 = e.y2;
+        MapPoint(map, x1, y1);
+        MapPoint(map, x2, y2);
+        out.S_Solid2(x1, y1, x2, y2);
+    }
     for (int32_t i = 0; i < g.EntSld3N; ++i) {
         const TJwwEntSld3& e = g.EntSld3[static_cast<size_t>(i)];
-        add(e.x1, e.y1);
-        add(e.x2, e.y2);
-        add(e.x3, e.y3);
+        double x[3] = {e.x1, e.x2, e.x3}, y[3] = {e.y1, e.y2, e.y3};
+        for (int k = 0; k < 3; ++k) MapPoint(map, x[k], y[k]);
+        out.S_Solid3(x[0], y[0], x[1], y[1], x[2], y[2]);
     }
     for (int32_t i = 0; i < g.EntSld4N; ++i) {
         const TJwwEntSld4& e = g.EntSld4[static_cast<size_t>(i)];
-        add(e.x1, e.y1);
-        add(e.x2, e.y2);
-        add(e.x3, e.y3);
-        add(e.x4, e.y4);
+        double x[4] = {e.x1, e.x2, e.x3, e.x4}, y[4] = {e.y1, e.y2, e.y3, e.y4};
+        for (int k = 0; k < 4; ++k) MapPoint(map, x[k], y[k]);
+        out.S_Solid4(x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]);
     }
-    return any;
+}
+
+template <class Solid>
+bool SolidImage(const Solid& e, const TFigureMap& map, TMappedCurve& m) {
+    if (!AllFinite(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da) || CircleVanishes(e.cr, e.he)) return false;
+    m = MapCurve(map, e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da);
+    return true;
+}
+
+void CircularSolids(TJGdata& out, const TJGdata& g, const TFigureMap& map) {
+    TMappedCurve m;
+    for (int32_t i = 0; i < g.EntSldCN; ++i) {
+        const TJwwEntSldC& e = g.EntSldC[static_cast<size_t>(i)];
+        if (SolidImage(e, map, m)) out.S_SolidC(m.cx, m.cy, m.r, m.he, m.ka, m.sa, m.ea, e.fl);
+    }
+    for (int32_t i = 0; i < g.EntSldEN; ++i) {
+        const TJwwEntSldC& e = g.EntSldE[static_cast<size_t>(i)];
+        if (SolidImage(e, map, m)) out.S_SolidD(m.cx, m.cy, m.r, m.he, m.ka, m.sa, m.ea, e.fl);
+    }
+    for (int32_t i = 0; i < g.EntSldON; ++i) {
+        const TJwwEntSldD& e = g.EntSldO[static_cast<size_t>(i)];
+        if (SolidImage(e, map, m) && !RingVanishes(e.cr, e.he, e.ri))
+            out.S_SolidO(m.cx, m.cy, m.r, m.he, m.ka, m.sa, m.ea, e.ri * CurveRadiusFactor(map, e.cr, m));
+    }
+    for (int32_t i = 0; i < g.EntSldGN; ++i) {
+        const TJwwEntSldD& e = g.EntSldG[static_cast<size_t>(i)];
+        if (SolidImage(e, map, m) && !RingVanishes(e.cr, e.he, e.ri))
+            out.S_SolidG(m.cx, m.cy, m.r, m.he, m.ka, m.sa, m.ea, e.ri * CurveRadiusFactor(map, e.cr, m));
+    }
+}
+
+}  // namespace
+
+int32_t S_MappedFigures(TJGdata& out, const TJGdata& figures, const TFigureMap& map) {
+    const int32_t before = out.t_MemN;
+    Segments(out, figures, map);
+    Circles(out, figures, map);
+    Points(out, figures, map);
+    Texts(out, figures, map);
+    CornerSolids(out, figures, map);
+    CircularSolids(out, figures, map);
+    return out.t_MemN - before;
 }

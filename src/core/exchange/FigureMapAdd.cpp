@@ -1,0 +1,191 @@
+// Mapped figures added to a store: each figure of another store through a
+// map, keeping its own attributes.
+#include <algorithm>
+
+#include "exchange/FigureMap.h"
+#include "exchange/FigureMapCurves.h"
+#include "geometry/FigureTolerance.h"
+
+namespace {
+
+// The entry an adder appended, or null when it refused the figure.
+template <class T>
+T* Added(std::vector<T>& arr, int32_t before, int32_t count) {
+    return count > before ? &arr[static_cast<size_t>(count) - 1] : nullptr;
+}
+
+class Adder {
+public:
+    Adder(TJGdata& to, const TFigureMap& map) : to_(to), map_(map) {
+        for (int32_t i = 0; i < to.EntLineN; ++i) curveBase_ = std::max(curveBase_, to.EntLine[static_cast<size_t>(i)].CrvNo);
+    }
+
+    int32_t added = 0;
+
+    void Line(const TJwwEntLine& e) {
+        double x1 = e.x1, y1 = e.y1, x2 = e.x2, y2 = e.y2;
+        MapPoint(map_, x1, y1);
+        MapPoint(map_, x2, y2);
+        if (!AllFinite(x1, y1, x2, y2)) return;
+        const int32_t n = to_.EntLineN;
+        to_.A_Line(e.att, x1, y1, x2, y2);
+        if (TJwwEntLine* a = Added(to_.EntLine, n, to_.EntLineN)) {
+            a->CrvNo = e.CrvNo > 0 ? e.CrvNo + curveBase_ : 0;
+            ++added;
+        }
+    }
+
+    void Circle(const TJwwEntCircle& e) {
+        if (!AllFinite(e.cx, e.cy, e.cr) || RadiusVanishes(e.cr)) return;
+        const TMappedCurve m = MapCurve(map_, e.cx, e.cy, e.cr, 1.0, 0.0, 0.0, 360.0);
+        if (FactorsOfOneSize(map_)) {
+            const double r = e.cr * std::fabs(map_.sx);
+            if (!AllFinite(m.cx, m.cy, r)) return;
+            Count(to_.EntCircN, [&] { to_.A_Circle(e.att, m.cx, m.cy, r); });
+        } else {
+            AddArc(e.att, m);
+        }
+    }
+
+    void Arc(const TJwwEntArc& e) {
+        if (!AllFinite(e.cx, e.cy, e.cr, e.sa, e.ea, e.he, e.ka) || RadiusVanishes(e.cr) || Vanishes(e.he)) return;
+        AddArc(e.att, MapCurve(map_, e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.ea));
+    }
+
+    void Point(const TJwwEntPnt& e) {
+        double x = e.px, y = e.py;
+        MapPoint(map_, x, y);
+        if (!AllFinite(x, y)) return;
+        Count(to_.EntPntN, [&] { to_.A_Ten(e.att, x, y); });
+    }
+
+    void Text(const TJwwEntText& e) {
+        double x = e.x1, y = e.y1, dx = e.x2, dy = e.y2;
+        MapPoint(map_, x, y);
+        TurnDirection(map_, dx, dy);
+        if (!AllFinite(x, y, dx, dy)) return;
+        const int32_t n = to_.EntTextN;
+        to_.A_Text(e.att, e.no, x, y, dx, dy, e.st);
+        if (TJwwEntText* a = Added(to_.EntText, n, to_.EntTextN)) {
+            a->cc = e.cc;
+            a->cn = e.cn;
+            a->mw = e.mw;
+            a->mh = e.mh;
+            a->md = e.md;
+            a->fo = e.fo;
+            ++added;
+        }
+    }
+
+    void Solid2(const TJwwEntSld2& e) {
+        double x[2] = {e.x1, e.x2}, y[2] = {e.y1, e.y2};
+        if (!Corners(x, y)) return;
+        Colour(to_.EntSld2, to_.EntSld2N, e.Color, [&] { to_.A_Solid2(e.att, x[0], y[0], x[1], y[1]); });
+    }
+
+    void Solid3(const TJwwEntSld3& e) {
+        double x[3] = {e.x1, e.x2, e.x3}, y[3] = {e.y1, e.y2, e.y3};
+        if (!Corners(x, y)) return;
+        Colour(to_.EntSld3, to_.EntSld3N, e.Color,
+               [&] { to_.A_Solid3(e.att, x[0], y[0], x[1], y[1], x[2], y[2]); });
+    }
+
+    // Coinciding corners may leave a triangle: it is the figure added then.
+    void Solid4(const TJwwEntSld4& e) {
+        double x[4] = {e.x1, e.x2, e.x3, e.x4}, y[4] = {e.y1, e.y2, e.y3, e.y4};
+        if (!Corners(x, y)) return;
+        const int32_t n3 = to_.EntSld3N;
+        const int32_t n4 = to_.EntSld4N;
+        to_.A_Solid4(e.att, x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]);
+        TJwwEntSld4* a4 = Added(to_.EntSld4, n4, to_.EntSld4N);
+        TJwwEntSld3* a3 = Added(to_.EntSld3, n3, to_.EntSld3N);
+        if (a4) a4->Color = e.Color;
+        if (a3) {
+            a3->att = e.att;
+            a3->Color = e.Color;
+        }
+        if (a4 || a3) ++added;
+    }
+
+    template <class Solid, class Add>
+    void Circular(const Solid& e, std::vector<Solid>& arr, int32_t& count, Add add) {
+        if (!AllFinite(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da) || CircleVanishes(e.cr, e.he)) return;
+        const TMappedCurve m = MapCurve(map_, e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da);
+        if (!AllFinite(m.cx, m.cy, m.r, m.he, m.ka, m.sa, m.ea)) return;
+        Colour(arr, count, e.Color, [&] { add(m, CurveRadiusFactor(map_, e.cr, m)); });
+    }
+
+private:
+    TJGdata& to_;
+    const TFigureMap& map_;
+    int32_t curveBase_ = 0;
+
+    template <class Add>
+    void Count(const int32_t& count, Add add) {
+        const int32_t n = count;
+        add();
+        if (count > n) ++added;
+    }
+
+    template <class T, class Add>
+    void Colour(std::vector<T>& arr, const int32_t& count, int32_t color, Add add) {
+        const int32_t n = count;
+        add();
+        if (T* a = Added(arr, n, count)) {
+            a->Color = color;
+            ++added;
+        }
+    }
+
+    // The adders refuse no flat ellipse (they make it a circle): the image
+    // of a circle flattened by a zero factor is refused here.
+    void AddArc(const TJwwEntAttr& att, const TMappedCurve& m) {
+        if (!AllFinite(m.cx, m.cy, m.r, m.sa, m.ea, m.he, m.ka) || Vanishes(m.he)) return;
+        Count(to_.EntArcN, [&] { to_.A_Arc(att, m.cx, m.cy, m.r, m.sa, m.ea, m.he, m.ka); });
+    }
+
+    template <size_t N>
+    bool Corners(double (&x)[N], double (&y)[N]) const {
+        for (size_t k = 0; k < N; ++k) {
+            MapPoint(map_, x[k], y[k]);
+            if (!AllFinite(x[k], y[k])) return false;
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+int32_t A_MappedFigures(TJGdata& to, const TJGdata& figures, const TFigureMap& map) {
+    Adder a(to, map);
+    const TJGdata& g = figures;
+    for (int32_t i = 0; i < g.EntLineN; ++i) a.Line(g.EntLine[static_cast<size_t>(i)]);
+    for (int32_t i = 0; i < g.EntCircN; ++i) a.Circle(g.EntCirc[static_cast<size_t>(i)]);
+    for (int32_t i = 0; i < g.EntArcN; ++i) a.Arc(g.EntArc[static_cast<size_t>(i)]);
+    for (int32_t i = 0; i < g.EntPntN; ++i) a.Point(g.EntPnt[static_cast<size_t>(i)]);
+    for (int32_t i = 0; i < g.EntTextN; ++i) a.Text(g.EntText[static_cast<size_t>(i)]);
+    for (int32_t i = 0; i < g.EntSld2N; ++i) a.Solid2(g.EntSld2[static_cast<size_t>(i)]);
+    for (int32_t i = 0; i < g.EntSld3N; ++i) a.Solid3(g.EntSld3[static_cast<size_t>(i)]);
+    for (int32_t i = 0; i < g.EntSld4N; ++i) a.Solid4(g.EntSld4[static_cast<size_t>(i)]);
+    for (int32_t i = 0; i < g.EntSldCN; ++i)
+        a.Circular(g.EntSldC[static_cast<size_t>(i)], to.EntSldC, to.EntSldCN, [&](const TMappedCurve& m, double) {
+            to.A_SolidC(g.EntSldC[static_cast<size_t>(i)].att, m.cx, m.cy, m.r, m.he, m.ka, m.sa, m.ea,
+                        g.EntSldC[static_cast<size_t>(i)].fl);
+        });
+    for (int32_t i = 0; i < g.EntSldEN; ++i)
+        a.Circular(g.EntSldE[static_cast<size_t>(i)], to.EntSldE, to.EntSldEN, [&](const TMappedCurve& m, double) {
+            to.A_SolidD(g.EntSldE[static_cast<size_t>(i)].att, m.cx, m.cy, m.r, m.he, m.ka, m.sa, m.ea,
+                        g.EntSldE[static_cast<size_t>(i)].fl);
+        });
+    for (int32_t i = 0; i < g.EntSldON; ++i)
+        a.Circular(g.EntSldO[static_cast<size_t>(i)], to.EntSldO, to.EntSldON, [&](const TMappedCurve& m, double f) {
+            const TJwwEntSldD& e = g.EntSldO[static_cast<size_t>(i)];
+            to.A_SolidO(e.att, m.cx, m.cy, m.r, m.he, m.ka, m.sa, m.ea, e.ri * f);
+        });
+    for (int32_t i = 0; i < g.EntSldGN; ++i)
+        a.Circular(g.EntSldG[static_cast<size_t>(i)], to.EntSldG, to.EntSldGN, [&](const TMappedCurve& m, double f) {
+            const TJwwEntSldD& e = g.EntSldG[static_cast<size_t>(i)];
+            to.A_SolidG(e.att, m.cx, m.cy, m.r, m.he, m.ka, m.sa, m.ea, e.ri * f);
+        });
+    return a.added;
+}
