@@ -179,7 +179,7 @@ int32_t Count(const std::vector<bool>& v) { return static_cast<int32_t>(std::cou
 // of their first figures, and all their figures with them; what differs in
 // any figure is no mark.
 TEST(SymbolMark, KnownMarksAreAllTheirFiguresAtOnePoint) {
-    Figures pile({u"ci 0 0 300", u"-300 0 300 0", u"0 -300 0 300", u"ci 0 0 100 0 180"});
+    Figures pile({u"ci 0 0 300", u"-300 0 300 0", u"0 -300 0 300", u"ci 0 0 100 0 180 1 0"});
     const TMarkForm form{600, 400, 30, 1, TMark::Symbol, &pile.symbol};
     const std::vector<T1pField> at{{100, 200, 0}, {-5000, 12.5, 0}, {3456789.25, -2345678.5, 0}};
     {
