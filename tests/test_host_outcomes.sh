@@ -101,7 +101,7 @@ done
 
 # A mark other than rectangle, circle or symbol is a usage error: nothing written,
 # not even the picture asked for.
-for mark in ellipse Circle RECTANGLE rect circles ""; do
+for mark in ellipse Circle RECTANGLE rect circles Symbol symbols ""; do
   for form in split joined; do
     fresh
     if [ "$form" = split ]; then
