@@ -39,8 +39,10 @@ host run "$work/f" --mark symbol --symbol 杭 --ref 4 --svg "$work/f/p.svg"
 [ "$(tr -d '\r' <"$work/f/JWC_TEMP.TXT" | grep -c '^sl ')" -eq 8 ] || fail "run: not 8 solids"
 [ "$(setting 6) $(setting 7) $(setting 9) $(setting 10) $(setting 15)" = "600 600 1 1 杭" ] ||
   fail "run: settings $(setting 6) $(setting 7) $(setting 9) $(setting 10) $(setting 15)"
-# The picture draws the piles: circles and solids in the new figures' colour.
-[ "$(grep -c 'e00000' "$work/f/p.svg")" -ge 16 ] || fail "run: the piles missing from the picture"
+# The picture draws the piles in the new figures' colour: a circle and two
+# segments each, and the filled quarter.
+[ "$(grep -c 'stroke="#e00000"' "$work/f/p.svg")" -eq 24 ] || fail "run: the piles' lines missing from the picture"
+[ "$(grep -c 'fill="#e00000"' "$work/f/p.svg")" -eq 8 ] || fail "run: the piles' solids missing from the picture"
 
 # Stretched: --width and --height after the symbol's size.
 fresh
