@@ -7,6 +7,7 @@
 // its ends are the placed ends, and its points come back onto the original.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -241,7 +242,8 @@ TEST(FigureMap, EveryKindLandsWhereTheFormulaPutsItsPoints) {
     ReadRecords(sym, SymbolLines());
     ASSERT_EQ(sym.EntTextN, 2);
     ASSERT_EQ(sym.EntSldGN, 1);
-    const Factors factors[] = {{1, 1}, {2.5, 2.5}, {1.5, 0.4}, {0.3, 2.2}, {-1, 1}, {1.7, -0.6}, {-2, -2}};
+    const Factors factors[] = {{1, 1},   {2.5, 2.5},  {1.5, 0.4}, {0.3, 2.2},
+                               {-1, 1},  {1.7, -0.6}, {-2, -2},   {1, 1 + 1e-12}};
     const double angles[] = {0, 30, -123.4};
     const double w = 20, h = 20;  // the symbol's box, about its centre
     for (const Factors& f : factors)
@@ -381,6 +383,19 @@ TEST(FigureMap, DegenerateImagesAreDropped) {
             EXPECT_EQ(g->EntSldCN, 0) << which;
         }
     }
+    // A four-point solid left with three distinct corners is added as the
+    // triangle, with the solid's own attributes and colour value.
+    TJGdata kite;
+    ReadRecords(kite, {u"lc10 4660", u"lg3", u"sl -1 0 1 0 0 1 0 2"});
+    TFigureMap flat;
+    flat.sx = 0;
+    TJGdata added;
+    EXPECT_EQ(A_MappedFigures(added, kite, flat), 1);
+    ASSERT_EQ(added.EntSld3N, 1);
+    EXPECT_EQ(added.EntSld4N, 0);
+    EXPECT_EQ(added.EntSld3[0].att, kite.EntSld4[0].att);
+    EXPECT_EQ(added.EntSld3[0].Color, 4660);
+
     // Numbers the host cannot read drop the figure, not the rest.
     TFigureMap huge;
     huge.sx = huge.sy = 1e308;
@@ -388,10 +403,15 @@ TEST(FigureMap, DegenerateImagesAreDropped) {
     out.S_Init();
     S_MappedFigures(out, sym, huge);
     for (int32_t i = 0; i < out.t_MemN; ++i) {
-        const std::u16string l = out.t_Mem[static_cast<size_t>(i)];
-        EXPECT_EQ(l.find(u"inf"), std::u16string::npos) << ToUtf8(l);
-        EXPECT_EQ(l.find(u"nan"), std::u16string::npos) << ToUtf8(l);
+        std::string l = ToUtf8(out.t_Mem[static_cast<size_t>(i)]);
+        for (char& ch : l) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        EXPECT_EQ(l.find("inf"), std::string::npos) << l;
+        EXPECT_EQ(l.find("nan"), std::string::npos) << l;
     }
+    TJGdata placed;
+    ReadBack(out, placed);
+    EXPECT_EQ(placed.EntPntN, 1) << "(1e308, 1e308) is a number the host reads";
+    EXPECT_EQ(placed.EntLineN, 0);
 }
 
 // A symbol's texts keep their own size and base point, and the caller's
@@ -424,8 +444,26 @@ TEST(FigureMap, TextSettingsComeBackAfterTheSymbol) {
 }
 
 // MapPoint: the worked example of its header, and no turn at angle 0 (the
-// unturned rectangle's cos 0 and sin 0 exactly).
+// unturned rectangle's cos 0 and sin 0 exactly). A map left as it is made
+// changes nothing: every figure comes out as it went in.
 TEST(FigureMap, MapPoint) {
+    TJGdata sym;
+    ReadRecords(sym, SymbolLines());
+    TJGdata out;
+    out.S_Init();
+    S_MappedFigures(out, sym, TFigureMap{});
+    TJGdata same;
+    ReadBack(out, same);
+    ASSERT_EQ(same.EntLineN, sym.EntLineN);
+    for (int32_t i = 0; i < sym.EntLineN; ++i) EXPECT_EQ(same.EntLine[i], sym.EntLine[i]) << i;
+    ASSERT_EQ(same.EntArcN, sym.EntArcN);
+    for (int32_t i = 0; i < sym.EntArcN; ++i) EXPECT_EQ(same.EntArc[i], sym.EntArc[i]) << i;
+    ASSERT_EQ(same.EntSldGN, sym.EntSldGN);
+    EXPECT_EQ(same.EntSldG[0], sym.EntSldG[0]);
+    ASSERT_EQ(same.EntTextN, sym.EntTextN);
+    EXPECT_EQ(same.EntText[0].x1, sym.EntText[0].x1);
+    EXPECT_EQ(same.EntText[0].y1, sym.EntText[0].y1);
+
     double x = 1, y = 1;
     MapPoint(TFigureMap{2, 1, 90, 10, 0}, x, y);
     EXPECT_NEAR(x, 9, 1e-15);

@@ -4,30 +4,25 @@
 // figures with the attributes the run gave them.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "exchange/JwwGaibu.h"
 #include "exchange/SecondSelection.h"
-#include "ScratchRoot.h"
+#include "DialogFixture.h"
 #include "text/TextCodec.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 using Lines = std::vector<std::u16string>;
 
+// Each file in a folder of its own: ctest runs the cases side by side.
 std::unique_ptr<TJGdata> ReadBytes(const std::string& bytes) {
-    const fs::path dir = ScratchRoot() / "test_second_selection_tmp";
-    fs::create_directories(dir);
-    const fs::path p = dir / "JWC_TEMP.TXT";
-    std::ofstream(p, std::ios::binary) << bytes;
+    const ScratchFolder dir;
+    dir.Write("JWC_TEMP.TXT", bytes);
     auto g = std::make_unique<TJGdata>();
-    EXPECT_TRUE(g->OpenTempFile(FromUtf8(p.string())));
+    EXPECT_TRUE(g->OpenTempFile(FromUtf8(dir.Path("JWC_TEMP.TXT").string())));
     return g;
 }
 

@@ -14,7 +14,7 @@ namespace {
 // part, whatever their image.
 bool CurveTakesPart(double r, double he) { return !RadiusVanishes(r) && !Vanishes(he); }
 
-void Segments(TJGdata& out, const TJGdata& g, const TFigureMap& map) {
+void Segments(TJGdata& out, const TJGdata& g, const TMapParts& map) {
     int32_t curve = 0;  // the curve whose "pl" block is open
     for (int32_t i = 0; i < g.EntLineN; ++i) {
         const TJwwEntLine& e = g.EntLine[static_cast<size_t>(i)];
@@ -25,14 +25,14 @@ void Segments(TJGdata& out, const TJGdata& g, const TFigureMap& map) {
             curve = crv;
         }
         double x1 = e.x1, y1 = e.y1, x2 = e.x2, y2 = e.y2;
-        MapPoint(map, x1, y1);
-        MapPoint(map, x2, y2);
+        map.Apply(x1, y1);
+        map.Apply(x2, y2);
         out.S_Line(x1, y1, x2, y2);
     }
     if (curve > 0) out.S_PLineEnd();
 }
 
-void Circles(TJGdata& out, const TJGdata& g, const TFigureMap& map) {
+void Circles(TJGdata& out, const TJGdata& g, const TMapParts& map) {
     for (int32_t i = 0; i < g.EntCircN; ++i) {
         const TJwwEntCircle& e = g.EntCirc[static_cast<size_t>(i)];
         if (!AllFinite(e.cx, e.cy, e.cr) || RadiusVanishes(e.cr)) continue;
@@ -50,10 +50,10 @@ void Circles(TJGdata& out, const TJGdata& g, const TFigureMap& map) {
     }
 }
 
-void Points(TJGdata& out, const TJGdata& g, const TFigureMap& map) {
+void Points(TJGdata& out, const TJGdata& g, const TMapParts& map) {
     for (int32_t i = 0; i < g.EntPntN; ++i) {
         double x = g.EntPnt[static_cast<size_t>(i)].px, y = g.EntPnt[static_cast<size_t>(i)].py;
-        MapPoint(map, x, y);
+        map.Apply(x, y);
         out.S_Ten(x, y);
     }
 }
@@ -85,15 +85,15 @@ struct TextState {
     }
 };
 
-void Texts(TJGdata& out, const TJGdata& g, const TFigureMap& map) {
+void Texts(TJGdata& out, const TJGdata& g, const TMapParts& map) {
     if (g.EntTextN <= 0) return;
     const TextState caller(out);
     bool written = false;
     for (int32_t i = 0; i < g.EntTextN; ++i) {
         const TJwwEntText& e = g.EntText[static_cast<size_t>(i)];
         double x = e.x1, y = e.y1, dx = e.x2, dy = e.y2;
-        MapPoint(map, x, y);
-        TurnDirection(map, dx, dy);
+        map.Apply(x, y);
+        map.Turn(dx, dy);
         if (!AllFinite(x, y, dx, dy) || DirectionVanishes(dx, dy) || DelSpace(e.st).empty()) continue;
         if (e.cn >= 1 && e.cn <= 10)
             out.S_Mjs(e.cn, 0, 0, 0, 0, 0);
@@ -107,36 +107,36 @@ void Texts(TJGdata& out, const TJGdata& g, const TFigureMap& map) {
     if (written) caller.Restore(out);
 }
 
-void CornerSolids(TJGdata& out, const TJGdata& g, const TFigureMap& map) {
+void CornerSolids(TJGdata& out, const TJGdata& g, const TMapParts& map) {
     for (int32_t i = 0; i < g.EntSld2N; ++i) {
         const TJwwEntSld2& e = g.EntSld2[static_cast<size_t>(i)];
         double x1 = e.x1, y1 = e.y1, x2 = e.x2, y2 = e.y2;
-        MapPoint(map, x1, y1);
-        MapPoint(map, x2, y2);
+        map.Apply(x1, y1);
+        map.Apply(x2, y2);
         out.S_Solid2(x1, y1, x2, y2);
     }
     for (int32_t i = 0; i < g.EntSld3N; ++i) {
         const TJwwEntSld3& e = g.EntSld3[static_cast<size_t>(i)];
         double x[3] = {e.x1, e.x2, e.x3}, y[3] = {e.y1, e.y2, e.y3};
-        for (int k = 0; k < 3; ++k) MapPoint(map, x[k], y[k]);
+        for (int k = 0; k < 3; ++k) map.Apply(x[k], y[k]);
         out.S_Solid3(x[0], y[0], x[1], y[1], x[2], y[2]);
     }
     for (int32_t i = 0; i < g.EntSld4N; ++i) {
         const TJwwEntSld4& e = g.EntSld4[static_cast<size_t>(i)];
         double x[4] = {e.x1, e.x2, e.x3, e.x4}, y[4] = {e.y1, e.y2, e.y3, e.y4};
-        for (int k = 0; k < 4; ++k) MapPoint(map, x[k], y[k]);
+        for (int k = 0; k < 4; ++k) map.Apply(x[k], y[k]);
         out.S_Solid4(x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]);
     }
 }
 
 template <class Solid>
-bool SolidImage(const Solid& e, const TFigureMap& map, TMappedCurve& m) {
+bool SolidImage(const Solid& e, const TMapParts& map, TMappedCurve& m) {
     if (!AllFinite(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da) || CircleVanishes(e.cr, e.he)) return false;
     m = MapCurve(map, e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da);
     return true;
 }
 
-void CircularSolids(TJGdata& out, const TJGdata& g, const TFigureMap& map) {
+void CircularSolids(TJGdata& out, const TJGdata& g, const TMapParts& map) {
     TMappedCurve m;
     for (int32_t i = 0; i < g.EntSldCN; ++i) {
         const TJwwEntSldC& e = g.EntSldC[static_cast<size_t>(i)];
@@ -162,11 +162,12 @@ void CircularSolids(TJGdata& out, const TJGdata& g, const TFigureMap& map) {
 
 int32_t S_MappedFigures(TJGdata& out, const TJGdata& figures, const TFigureMap& map) {
     const int32_t before = out.t_MemN;
-    Segments(out, figures, map);
-    Circles(out, figures, map);
-    Points(out, figures, map);
-    Texts(out, figures, map);
-    CornerSolids(out, figures, map);
-    CircularSolids(out, figures, map);
+    const TMapParts parts(map);
+    Segments(out, figures, parts);
+    Circles(out, figures, parts);
+    Points(out, figures, parts);
+    Texts(out, figures, parts);
+    CornerSolids(out, figures, parts);
+    CircularSolids(out, figures, parts);
     return out.t_MemN - before;
 }

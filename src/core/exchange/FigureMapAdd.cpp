@@ -24,8 +24,8 @@ public:
 
     void Line(const TJwwEntLine& e) {
         double x1 = e.x1, y1 = e.y1, x2 = e.x2, y2 = e.y2;
-        MapPoint(map_, x1, y1);
-        MapPoint(map_, x2, y2);
+        map_.Apply(x1, y1);
+        map_.Apply(x2, y2);
         if (!AllFinite(x1, y1, x2, y2)) return;
         const int32_t n = to_.EntLineN;
         to_.A_Line(e.att, x1, y1, x2, y2);
@@ -54,15 +54,15 @@ public:
 
     void Point(const TJwwEntPnt& e) {
         double x = e.px, y = e.py;
-        MapPoint(map_, x, y);
+        map_.Apply(x, y);
         if (!AllFinite(x, y)) return;
         Count(to_.EntPntN, [&] { to_.A_Ten(e.att, x, y); });
     }
 
     void Text(const TJwwEntText& e) {
         double x = e.x1, y = e.y1, dx = e.x2, dy = e.y2;
-        MapPoint(map_, x, y);
-        TurnDirection(map_, dx, dy);
+        map_.Apply(x, y);
+        map_.Turn(dx, dy);
         if (!AllFinite(x, y, dx, dy)) return;
         const int32_t n = to_.EntTextN;
         to_.A_Text(e.att, e.no, x, y, dx, dy, e.st);
@@ -117,7 +117,7 @@ public:
 
 private:
     TJGdata& to_;
-    const TFigureMap& map_;
+    const TMapParts map_;
     int32_t curveBase_ = 0;
 
     template <class Add>
@@ -147,7 +147,7 @@ private:
     template <size_t N>
     bool Corners(double (&x)[N], double (&y)[N]) const {
         for (size_t k = 0; k < N; ++k) {
-            MapPoint(map_, x[k], y[k]);
+            map_.Apply(x[k], y[k]);
             if (!AllFinite(x[k], y[k])) return false;
         }
         return true;

@@ -30,23 +30,13 @@ double Wrap360(double deg) {
 
 }  // namespace
 
-void MapPoint(const TFigureMap& map, double& x, double& y) {
-    double c, s;
+TMapParts::TMapParts(const TFigureMap& map) : sx(map.sx), sy(map.sy), an(map.an), dx(map.dx), dy(map.dy) {
     CosSin(map.an, c, s);
-    const double px = map.sx * x, py = map.sy * y;
-    x = map.dx + (c * px - s * py);
-    y = map.dy + (s * px + c * py);
 }
 
-void TurnDirection(const TFigureMap& map, double& x, double& y) {
-    double c, s;
-    CosSin(map.an, c, s);
-    const double px = x, py = y;
-    x = c * px - s * py;
-    y = s * px + c * py;
-}
+void MapPoint(const TFigureMap& map, double& x, double& y) { TMapParts(map).Apply(x, y); }
 
-bool FactorsOfOneSize(const TFigureMap& map) { return std::fabs(map.sx) == std::fabs(map.sy); }
+bool FactorsOfOneSize(const TMapParts& map) { return std::fabs(map.sx) == std::fabs(map.sy); }
 
 bool CurveIsWhole(double sa, double ea) {
     double sweep = ea - sa;
@@ -54,12 +44,12 @@ bool CurveIsWhole(double sa, double ea) {
     return sweep >= 360.0;
 }
 
-TMappedCurve MapCurve(const TFigureMap& map, double cx, double cy, double r, double he, double ka,
-                      double sa, double ea) {
+TMappedCurve MapCurve(const TMapParts& map, double cx, double cy, double r, double he,
+                      double ka, double sa, double ea) {
     TMappedCurve out;
     out.cx = cx;
     out.cy = cy;
-    MapPoint(map, out.cx, out.cy);
+    map.Apply(out.cx, out.cy);
     out.sa = sa;
     out.ea = ea;
     if (map.sx == map.sy) {
@@ -72,8 +62,8 @@ TMappedCurve MapCurve(const TFigureMap& map, double cx, double cy, double r, dou
     }
     // The columns of A = R(an)·diag(sx, sy)·R(ka)·diag(r, r·he): the image
     // of the curve is centre + A·(cos t, sin t).
-    double c, s, ck, sk;
-    CosSin(map.an, c, s);
+    const double c = map.c, s = map.s;
+    double ck, sk;
     CosSin(ka, ck, sk);
     const double ux = map.sx * r * ck, uy = map.sy * r * sk;               // diag(sx, sy)·R(ka)·(r, 0)
     const double vx = -map.sx * r * he * sk, vy = map.sy * r * he * ck;    // ... ·(0, r·he)
@@ -104,7 +94,7 @@ TMappedCurve MapCurve(const TFigureMap& map, double cx, double cy, double r, dou
     return out;
 }
 
-double CurveRadiusFactor(const TFigureMap& map, double r, const TMappedCurve& image) {
+double CurveRadiusFactor(const TMapParts& map, double r, const TMappedCurve& image) {
     if (map.sx == map.sy) return std::fabs(map.sx);
     return r != 0 ? image.r / r : 0.0;
 }
