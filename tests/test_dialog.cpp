@@ -93,6 +93,13 @@ TEST(Dialog, LauncherSwitchesChooseThePointsTheMarkAndTheCaption) {
         {{u"/circle", u"/CIRCLE"}, std::nullopt, u""},
         {{u"/circle", u"/ends", u"/x"}, std::nullopt, u""},
         {{u"/ｃircle"}, std::nullopt, u""},  // a full-width letter is no ASCII one
+        {{u"/register"}, TLaunch{P::Crossings, M::Rectangle, false, false, true}, u"m716－記号を登録"},
+        {{u"/Register"}, TLaunch{P::Crossings, M::Rectangle, false, false, true}, u"m716－記号を登録"},
+        {{u"/register", u"/ends"}, std::nullopt, u""},
+        {{u"/number", u"/register"}, std::nullopt, u""},
+        {{u"/register", u"/circle"}, std::nullopt, u""},
+        {{u"/curves", u"/register"}, std::nullopt, u""},
+        {{u"/register", u"/REGISTER"}, std::nullopt, u""},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
@@ -106,7 +113,7 @@ TEST(Dialog, LauncherSwitchesChooseThePointsTheMarkAndTheCaption) {
         // A bad switch names what was given and the choices.
         const std::u16string text = BadSwitchText(c.args);
         for (const std::u16string& a : c.args) EXPECT_NE(text.find(a), std::u16string::npos) << " case " << i;
-        for (const char16_t* choice : {u"（なし）", u"/ends", u"/both", u"/circle", u"/symbol", u"/curves", u"/number", u"線分交点に",
+        for (const char16_t* choice : {u"（なし）", u"/ends", u"/both", u"/circle", u"/symbol", u"/curves", u"/number", u"/register", u"線分交点に",
                                        u"線分端点に", u"線分交点・端点に", u"円を作図", u"線分・円弧交点"})
             EXPECT_NE(text.find(choice), std::u16string::npos) << " case " << i << " " << ToUtf8(choice);
     }

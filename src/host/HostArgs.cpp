@@ -49,6 +49,8 @@ std::u16string InFolder(const std::string& folder, const char16_t* name) {
 
 std::u16string ExePathIn(const std::string& folder) { return InFolder(folder, u"m716.exe"); }
 
+std::u16string FolderIn(const std::string& folder) { return InFolder(folder, u""); }
+
 std::u16string TempFileIn(const std::string& folder) { return InFolder(folder, u"JWC_TEMP.TXT"); }
 
 std::optional<int> ParseIndex(const std::string& text, int lo, int hi) {

@@ -26,6 +26,9 @@ void WarnCannotWrite(const std::u16string& path, const std::error_code& why);
 // The executable the folder stands for: FOLDER/m716.exe.
 std::u16string ExePathIn(const std::string& folder);
 
+// The folder itself as the executable's folder: FOLDER/ (its separator last).
+std::u16string FolderIn(const std::string& folder);
+
 // The exchange file of the folder: FOLDER/JWC_TEMP.TXT.
 std::u16string TempFileIn(const std::string& folder);
 

@@ -19,6 +19,8 @@ const TEntry kCommands[] = {
     {kSvgCommand, CmdSvg},
     {kReemitCommand, CmdReemit},
     {kReselectCommand, CmdReselect},
+    {kRegisterCommand, CmdRegister},
+    {kSymbolsCommand, CmdSymbols},
 };
 
 constexpr const char* kIntro =

@@ -1,6 +1,7 @@
 // The program's entry: one form, one thread, the message loop until the form
 // has closed.
 #include "Form1Window.h"
+#include "RegisterWindow.h"
 #include "WinText.h"
 
 #include <commctrl.h>
@@ -45,6 +46,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     if (!launch) {
         MessageBoxW(nullptr, ToWide(BadSwitchText(args)).c_str(), ToWide(kAppTitle).c_str(), MB_OK | MB_ICONERROR);
         return 2;
+    }
+    if (launch->registerSymbol) {
+        RegisterWindow dialog(instance);
+        return dialog.Run(ModulePath(), showCommand);
     }
     Form1Window window(instance);
     return window.Run(ModulePath(), showCommand, *launch);

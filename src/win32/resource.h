@@ -3,3 +3,4 @@
 
 #define IDI_M716 1
 #define IDD_FORM1 100
+#define IDD_REGISTER 101

@@ -25,6 +25,8 @@ NUMBER_TITLE='m716－線分交点に番号付き矩形を作図'  # m716number.b
 SYMBOL_TITLE='m716－線分交点に記号を作図'  # m716symbol.bat passes /symbol
 SYMBOLS="$ROOT/tests/data/host_symbol/m716sym"  # a pile registered beside the program
 CURVES_FIXTURE="$ROOT/examples/round-plan/JWC_TEMP.TXT"  # circles and arcs among the lines
+REGISTER_TITLE='m716－記号を登録'  # m716regist.bat passes /register
+PILE_FIXTURE="$ROOT/examples/pile-symbol/JWC_TEMP.TXT"  # a circle with a cross and a solid
 
 START_TIMEOUT=${M716_WINE_START_TIMEOUT:-180}  # the first start of a prefix is slow
 STEP_TIMEOUT=${M716_WINE_STEP_TIMEOUT:-30}
@@ -41,6 +43,7 @@ done
 [ -x "$HOST" ] || die "no m716-host at $HOST"
 [ -f "$FIXTURE" ] || die "no exchange file at $FIXTURE"
 [ -f "$CURVES_FIXTURE" ] || die "no exchange file at $CURVES_FIXTURE"
+[ -f "$PILE_FIXTURE" ] || die "no exchange file at $PILE_FIXTURE"
 fc-list :lang=ja family | grep -q . || die "no Japanese font installed (fc-list :lang=ja is empty)"
 # VL PGothic comes closest to Tahoma's widths and line height; else any
 # Japanese sans-serif
@@ -468,6 +471,51 @@ scenarios() {
 
   # ---- 12: the symbol mark: its row, a symbol chosen, run again on the result
   symbol_run
+
+  # ---- 13: m716regist.bat's /register: the pile registered through the dialog
+  register_run
+}
+
+# m716regist.bat's /register: the registration dialog at $DPI, its client
+# area the design's 320 x 256 scaled; the name typed into the field that has
+# the focus, Enter for OK: the symbol file equals m716-host register's and
+# the exchange file is left as the host wrote it. Again with the same name:
+# the question, answered Yes with Enter, replaces it.
+register_run() {
+  local TITLE=$REGISTER_TITLE B run w h
+  log "/register, the pile symbol"
+  A=$(scratch register "$PILE_FIXTURE")
+  B=$(scratch register-host "$PILE_FIXTURE")
+  for run in first again; do
+    if start_dialog "$A" "$STEP_TIMEOUT" /register; then
+      import -window root "$WORK/register-$run$SUFFIX.png"
+      if [ "$run" = first ]; then
+        read -r w h <<<"$(xdotool getwindowgeometry "$WINDOW" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')"
+        [ "${w:-0}" -ge "$(scaled 320)" ] && [ "${h:-0}" -ge "$(scaled 256)" ] ||
+          fail "register: the window is ${w}x${h}, smaller than the $(scaled 320)x$(scaled 256) client area"
+      fi
+      type_text pile
+      keys Return
+      if [ "$run" = again ]; then
+        if MSG=$(wait_windows 2 "$STEP_TIMEOUT"); then
+          import -window root "$WORK/register-replace$SUFFIX.png"
+          xdotool windowactivate --sync "$MSG" >/dev/null 2>&1
+          keys Return                 # Yes, the default button
+        else
+          fail "register: no question for a name in use"
+        fi
+      fi
+      wait_exit "$A"
+    fi
+  done
+  "$HOST" register "$B" --name pile >/dev/null || fail "m716-host register failed"
+  if [ -f "$A/m716sym/pile.txt" ]; then
+    same_file register "$A/m716sym/pile.txt" "$B/m716sym/pile.txt"
+  else
+    fail "register: no m716sym/pile.txt written"
+  fi
+  same_file register "$A/JWC_TEMP.TXT" "$PILE_FIXTURE"
+  [ -e "$A/m716.dat" ] && fail "register: settings written"
 }
 
 # One launcher's switch: m716.exe started with SWITCH in a scratch folder
@@ -701,7 +749,7 @@ for DPI in 96 144; do
   scenarios
 done
 
-log "screenshots: $WORK/{dialog,filled,message,number,number-filled,symbol,symbol-chosen}{,-144}.png, $WORK/{write-failed,ends,circle,curves,bad-switch,second-run}.png"
+log "screenshots: $WORK/{dialog,filled,message,number,number-filled,symbol,symbol-chosen,register-first,register-again,register-replace}{,-144}.png, $WORK/{write-failed,ends,circle,curves,bad-switch,second-run}.png"
 if [ "$failures" -ne 0 ]; then
   log "$failures check(s) failed"
   exit 1

@@ -196,7 +196,10 @@ namespace {
 // "hcw 2 2.5 ...": one header record of the text table.
 std::u16string TableLine(const char16_t* key, const TJGdata& g, double TJwwMojisyu::*field) {
     std::u16string s = key;
-    for (size_t k = 1; k <= 10; ++k) s += u" " + FToStr(g.Mojisyu[k].*field);
+    for (size_t k = 1; k <= 10; ++k) {
+        s += u' ';
+        s += FToStr(g.Mojisyu[k].*field);
+    }
     return s;
 }
 }  // namespace
@@ -214,6 +217,7 @@ bool WriteSymbolFile(const std::u16string& path, TJGdata& symbol, std::error_cod
         }
         symbol.MojiCode = true;
         symbol.Zusun = false;
+        symbol.WidF = true;  // the widths are the figures' own, read back by "lw"
         symbol.S_Init();
         symbol.t_MemN = 0;
         symbol.t_Mem.Resize(0);
@@ -221,7 +225,10 @@ bool WriteSymbolFile(const std::u16string& path, TJGdata& symbol, std::error_cod
         symbol.SendMem(TableLine(u"hch", symbol, &TJwwMojisyu::MjsH));
         symbol.SendMem(TableLine(u"hcd", symbol, &TJwwMojisyu::MjsD));
         std::u16string colours = u"hcc";
-        for (size_t k = 1; k <= 10; ++k) colours += u" " + IToStr(symbol.Mojisyu[k].MjsC);
+        for (size_t k = 1; k <= 10; ++k) {
+            colours += u' ';
+            colours += IToStr(symbol.Mojisyu[k].MjsC);
+        }
         symbol.SendMem(colours);
         symbol.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1);
         const size_t n = static_cast<size_t>(symbol.t_MemN);

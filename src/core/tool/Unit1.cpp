@@ -15,6 +15,7 @@
 const std::u16string kAppTitle = u"m716－線分交点に矩形を作図";
 
 std::u16string AppTitle(const TLaunch& launch) {
+    if (launch.registerSymbol) return u"m716－記号を登録";
     const char16_t* points = u"交点";
     if (launch.points == TPoints::Ends) points = u"端点";
     if (launch.points == TPoints::Both) points = u"交点・端点";
@@ -40,8 +41,9 @@ constexpr TSwitch kSwitches[] = {
     {u"/symbol", 1, [](TLaunch& l) { l.mark = TMark::Symbol; }},
     {u"/curves", 2, [](TLaunch& l) { l.curves = true; }},
     {u"/number", 3, [](TLaunch& l) { l.number = true; }},
+    {u"/register", 4, [](TLaunch& l) { l.registerSymbol = true; }},
 };
-constexpr int kSwitchGroups = 4;
+constexpr int kSwitchGroups = 5;
 
 // Windows switches ignore the case of their letters.
 std::u16string AsciiLower(std::u16string s) {
@@ -62,6 +64,8 @@ std::optional<TLaunch> LaunchFromSwitches(const std::vector<std::u16string>& arg
         given[s->group] = true;
         s->apply(launch);
     }
+    // Registering draws nothing: no switch of the marks goes with it.
+    if (launch.registerSymbol && args.size() > 1) return std::nullopt;
     return launch;
 }
 
@@ -77,7 +81,8 @@ std::u16string BadSwitchText(const std::vector<std::u16string>& args) {
            u"/circle　矩形の代わりに円を作図\n" +
            u"/symbol　矩形の代わりに登録した記号を作図\n" +
            u"/curves　円・円弧も対象にする（線分・円弧交点）\n" +
-           u"/number　番号を付け、座標表をクリップボードへ\n\n" +
+           u"/number　番号を付け、座標表をクリップボードへ\n" +
+           u"/register　選択した図形を記号として登録（単独で指定）\n\n" +
            u"/circle、/symbol、/curves、/number は /ends、/both と併用できます（/circle と /symbol は併用できません）。";
 }
 

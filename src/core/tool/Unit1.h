@@ -22,6 +22,7 @@ struct TLaunch {
     TMark mark = TMark::Rectangle;
     bool curves = false;  // circles and arcs take part beside the segments
     bool number = false;  // a numbered label beside each mark, the table on the clipboard
+    bool registerSymbol = false;  // "/register": the selection becomes a symbol (RegisterForm.h)
     bool operator==(const TLaunch&) const = default;
 };
 
@@ -35,7 +36,7 @@ std::u16string AppTitle(const TLaunch& launch);
 // The choice from the arguments m716.exe was started with (its launcher
 // passes them), in any order and letter case: at most one of "/ends" and
 // "/both" (none for the crossings), at most one "/circle", at most one
-// "/curves", at most one "/number". Anything else,
+// "/curves", at most one "/number"; or "/register" alone. Anything else,
 // an unknown word or a switch repeated or contradicted, is nothing; the
 // tool then shows BadSwitchText and ends without writing.
 std::optional<TLaunch> LaunchFromSwitches(const std::vector<std::u16string>& args);
