@@ -1,26 +1,33 @@
 #!/usr/bin/env bash
-# m716-host run --mark symbol end to end on the floor plan with a pile
-# symbol registered beside it: the summary, the settings, --svg, numbering,
-# the second run on the rebuilt selection, and every refusal leaving the
-# folder as it was. Arguments: the m716-host binary and the tests/data folder.
+# m716-host run --mark symbol end to end: the pile of examples/pile-symbol
+# (a circle of radius 150 with a cross 400 long and a filled square)
+# registered with m716-host register, then placed on the floor plan: the
+# summary, the settings, --svg, numbering, the second run on the rebuilt
+# selection, and every refusal leaving the folder as it was. Arguments: the
+# m716-host binary and the tests/data folder.
 set -uo pipefail
 host=$1
 data=$2
 plan=$2/../../examples/floor-plan/JWC_TEMP.TXT
+pile=$2/../../examples/pile-symbol/JWC_TEMP.TXT
 work=$(mktemp -d "${TMPDIR:-/tmp}/m716-host-symbol-test.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 failures=0
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# A folder with the floor plan and, unless told otherwise, the pile.
+host() { "$host" "$@" >"$work/out" 2>"$work/err"; rc=$?; }
+
+# A folder with the floor plan and, unless told otherwise, the pile
+# registered as 杭 (registered once, copied after).
+rm -rf "$work/p"; mkdir -p "$work/p"
+cp "$pile" "$work/p/JWC_TEMP.TXT"
+"$host" register "$work/p" --name 杭 >/dev/null || fail "register: exit $?"
 fresh() {
   rm -rf "$work/f"; mkdir -p "$work/f"
   cp "$plan" "$work/f/JWC_TEMP.TXT"
-  [ "${1:-pile}" = none ] || cp -r "$data/host_symbol/m716sym" "$work/f/"
+  [ "${1:-pile}" = none ] || cp -r "$work/p/m716sym" "$work/f/"
 }
-
-host() { "$host" "$@" >"$work/out" 2>"$work/err"; rc=$?; }
 
 untouched() {
   cmp -s "$plan" "$work/f/JWC_TEMP.TXT" || fail "$1: exchange file changed"
@@ -30,14 +37,14 @@ untouched() {
 # Line N of the settings file.
 setting() { sed -n "$1p" "$work/f/m716.dat" | tr -d '\r' | sed 's/^\xEF\xBB\xBF//'; }
 
-# The pile at its registered size, 600 x 600 real-size mm, at every crossing.
+# The pile at its registered size, 400 x 400 real-size mm, at every crossing.
 fresh
 host run "$work/f" --mark symbol --symbol 杭 --ref 4 --svg "$work/f/p.svg"
 [ "$rc" -eq 0 ] || fail "run: exit $rc: $(cat "$work/err")"
 [ "$(cat "$work/out")" = "8 symbols at 8 points (19 crossings of 10 segments)" ] || fail "run: summary '$(cat "$work/out")'"
-[ "$(tr -d '\r' <"$work/f/JWC_TEMP.TXT" | grep -c '^ci .* 300$')" -eq 8 ] || fail "run: not 8 circles of radius 300"
+[ "$(tr -d '\r' <"$work/f/JWC_TEMP.TXT" | grep -c '^ci .* 150$')" -eq 8 ] || fail "run: not 8 circles of radius 150"
 [ "$(tr -d '\r' <"$work/f/JWC_TEMP.TXT" | grep -c '^sl ')" -eq 8 ] || fail "run: not 8 solids"
-[ "$(setting 6) $(setting 7) $(setting 9) $(setting 10) $(setting 15)" = "600 600 1 1 杭" ] ||
+[ "$(setting 6) $(setting 7) $(setting 9) $(setting 10) $(setting 15)" = "400 400 1 1 杭" ] ||
   fail "run: settings $(setting 6) $(setting 7) $(setting 9) $(setting 10) $(setting 15)"
 # The picture draws the piles in the new figures' colour: a circle and two
 # segments each, and the filled quarter.
@@ -48,8 +55,8 @@ host run "$work/f" --mark symbol --symbol 杭 --ref 4 --svg "$work/f/p.svg"
 fresh
 host run "$work/f" --mark symbol --symbol 杭 --width 900 --height 300 --ref 4
 [ "$rc" -eq 0 ] || fail "stretched: exit $rc: $(cat "$work/err")"
-[ "$(tr -d '\r' <"$work/f/JWC_TEMP.TXT" | grep -c '^ci .* 450 0 360 0.333333333333333 0$')" -eq 8 ] ||
-  fail "stretched: not 8 ellipses 900 x 300"
+[ "$(tr -d '\r' <"$work/f/JWC_TEMP.TXT" | grep -c '^ci .* 337.5 0 360 0.333333333333333 0$')" -eq 8 ] ||
+  fail "stretched: not 8 ellipses 675 x 225 (the circle's 300 of the box's 400)"
 [ "$(setting 6) $(setting 7)" = "900 300" ] || fail "stretched: settings $(setting 6) $(setting 7)"
 
 # Numbered, then the rebuilt selection run again: every pile is known,

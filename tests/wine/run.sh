@@ -23,7 +23,6 @@ CIRCLE_TITLE='m716－線分交点に円を作図'  # m716circle.bat passes /circ
 CURVES_TITLE='m716－線分・円弧交点に矩形を作図'  # m716curves.bat passes /curves
 NUMBER_TITLE='m716－線分交点に番号付き矩形を作図'  # m716number.bat passes /number
 SYMBOL_TITLE='m716－線分交点に記号を作図'  # m716symbol.bat passes /symbol
-SYMBOLS="$ROOT/tests/data/host_symbol/m716sym"  # a pile registered beside the program
 CURVES_FIXTURE="$ROOT/examples/round-plan/JWC_TEMP.TXT"  # circles and arcs among the lines
 REGISTER_TITLE='m716－記号を登録'  # m716regist.bat passes /register
 PILE_FIXTURE="$ROOT/examples/pile-symbol/JWC_TEMP.TXT"  # a circle with a cross and a solid
@@ -657,7 +656,8 @@ EOF
   EXPLORER_PID=""
 }
 
-# m716symbol.bat's /symbol with two symbols registered: the dialog's symbol
+# m716symbol.bat's /symbol with two symbols registered (the pile of
+# examples/pile-symbol through m716-host register, and a footing): the dialog's symbol
 # row fitted at $DPI; Alt+K and Down choose the pile (the footing, first by
 # name, is chosen on opening), which sets width and height to its size; the
 # files equal m716-host's with --mark symbol --symbol 杭. Then the selection
@@ -668,8 +668,10 @@ symbol_run() {
   log "/symbol, a symbol chosen in its row, run again on the result"
   A=$(scratch symbol "$FIXTURE")
   B=$(scratch symbol-host "$FIXTURE")
+  d=$(scratch symbol-pile "$PILE_FIXTURE")
+  "$HOST" register "$d" --name 杭 >/dev/null || fail "m716-host register (the pile) failed"
   for d in "$A" "$B"; do
-    cp -r "$SYMBOLS" "$d/"
+    cp -r "$WORK/${SUB}symbol-pile/m716sym" "$d/"
     printf '\357\273\277-600 -400 600 -400\r\n600 -400 600 400\r\n600 400 -600 400\r\n-600 400 -600 -400\r\n' \
       >"$d/m716sym/footing.txt"
   done
@@ -692,7 +694,7 @@ symbol_run() {
     same_file "symbol ($run)" "$A/JWC_TEMP.TXT" "$B/JWC_TEMP.TXT"
     if [ -f "$A/m716.dat" ]; then same_settings "symbol ($run)" "$A/m716.dat" "$B/m716.dat"; else fail "symbol: no m716.dat written"; fi
     [ "$run" = second ] && break
-    [ "$(tr -d '\r' <"$A/JWC_TEMP.TXT" | grep -c '^ci .* 300$')" -eq 8 ] || fail "symbol: not 8 piles drawn"
+    [ "$(tr -d '\r' <"$A/JWC_TEMP.TXT" | grep -c '^ci .* 150$')" -eq 8 ] || fail "symbol: not 8 piles drawn"
     "$HOST" reselect "$A" --before "$FIXTURE" || fail "m716-host reselect failed"
     "$HOST" reselect "$B" --before "$FIXTURE" || fail "m716-host reselect failed"
   done
