@@ -51,6 +51,14 @@ host run "$work/f" --mark symbol --symbol 杭 --ref 4 --svg "$work/f/p.svg"
 [ "$(grep -c 'stroke="#e00000"' "$work/f/p.svg")" -eq 24 ] || fail "run: the piles' lines missing from the picture"
 [ "$(grep -c 'fill="#e00000"' "$work/f/p.svg")" -eq 8 ] || fail "run: the piles' solids missing from the picture"
 
+# One point: one symbol.
+rm -rf "$work/one"; mkdir -p "$work/one"
+cp "$data/host_run/JWC_TEMP.TXT" "$work/one/"
+cp -r "$work/p/m716sym" "$work/one/"
+host run "$work/one" --mark symbol
+[ "$rc" -eq 0 ] && [ "$(cat "$work/out")" = "1 symbol at 1 point (3 crossings of 4 segments)" ] ||
+  fail "one point: exit $rc, summary '$(cat "$work/out")'"
+
 # Stretched: --width and --height after the symbol's size.
 fresh
 host run "$work/f" --mark symbol --symbol 杭 --width 900 --height 300 --ref 4

@@ -142,6 +142,14 @@ TEST(SymbolJob, TheSymbolRowChoosesASymbolAndItsSize) {
     EXPECT_EQ(again.ComboBox7.ItemIndex, 1);
     EXPECT_EQ(again.Edit2, u"900");
     EXPECT_EQ(again.Edit3, u"600");
+    // The units it was used with come back too.
+    f.dir.Write("m716.dat", Utf8File({"50", "50", "0", "0", "0", "9", "6", "0", "0", "1", "4", "", "1", "0", "杭"}));
+    TForm1 drawing(f.dir.ExePath(), view, kSymbol);
+    drawing.FormShow();
+    EXPECT_EQ(drawing.ComboBox7.ItemIndex, 1);
+    EXPECT_EQ(drawing.Edit2, u"9");
+    EXPECT_EQ(drawing.ComboBox3.ItemIndex, 0);
+    EXPECT_EQ(drawing.ComboBox4.ItemIndex, 1);
     // Without the symbol mark the row is not there.
     TForm1 plain(f.dir.ExePath(), view);
     plain.FormShow();

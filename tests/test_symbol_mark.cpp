@@ -10,6 +10,7 @@
 #include "WrittenLines.h"
 #include "exchange/FigureExtent.h"
 #include "helpers/MyFunc.h"
+#include "text/TextCodec.h"
 #include "tool/KnownMarks.h"
 #include "tool/MarkForm.h"
 
@@ -257,5 +258,48 @@ TEST(SymbolMark, AMarkIsEveryFigureOfTheSymbol) {
             EXPECT_NEAR(k.points[0].x, 10, 1e-12) << c.what;
             EXPECT_NEAR(k.points[0].y, 20, 1e-12) << c.what;
         }
+    }
+}
+
+// Texts are part of the mark by place, direction and text; the points of
+// the marks come in the order of their first figures in the file, whichever
+// figure is met first.
+TEST(SymbolMark, TextsCountAndTheOrderIsTheFilesOrder) {
+    Figures tag({u"-300 0 300 0", u"ci 0 0 300", u"ch 0 0 1 0 P"});
+    const TMarkForm form{6, 6, 0, 4, TMark::Symbol, &tag.symbol};
+    auto written = [&](double x, double y) {
+        TJGdata out;
+        return Written(out, [&] { PutMark(out, form, x, y); });
+    };
+    const Lines a = written(10, 20), b = written(50, 60);
+    auto pick = [](const Lines& lines, const char16_t* head) {
+        Lines out;
+        for (const std::u16string& l : lines)
+            if (l.rfind(head, 0) == 0) out.push_back(l);
+        return out;
+    };
+    // A's circle, B's segment, circle and text, A's text and segment: B's
+    // segment is met first, A's first figure comes first.
+    auto segment = [](const Lines& lines) {
+        Lines out;
+        for (const std::u16string& l : lines)
+            if (!l.empty() && (l[0] == u'-' || (l[0] >= u'0' && l[0] <= u'9'))) out.push_back(l);
+        return out;
+    };
+    TJGdata g;
+    for (const Lines& part : {pick(a, u"ci"), segment(b), pick(b, u"ci"), pick(b, u"ch"), pick(a, u"ch"), segment(a)})
+        for (const std::u16string& l : part) g.ReadTempLine(l);
+    ASSERT_EQ(g.EntTextN, 2);
+    const TKnownMarks k = FindKnownMarks(g, form);
+    ASSERT_EQ(k.points.size(), 2u);
+    EXPECT_NEAR(k.points[0].x, 10, 1e-12);
+    EXPECT_NEAR(k.points[1].x, 50, 1e-12);
+
+    // Another text, or the text turned: no mark.
+    for (const char16_t* other : {u"ch 10 20 1 0 Q", u"ch 10 20 0 1 P", u"ch 10.5 20 1 0 P"}) {
+        TJGdata h;
+        for (const Lines& part : {segment(a), pick(a, u"ci"), Lines{other}})
+            for (const std::u16string& l : part) h.ReadTempLine(l);
+        EXPECT_TRUE(FindKnownMarks(h, form).points.empty()) << ToUtf8(other);
     }
 }
