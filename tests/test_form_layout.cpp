@@ -162,7 +162,7 @@ TEST(FormLayout, TheSymbolRowComesBelowTheNumberingRow) {
             else if (c.panel == 1 && c.id != kMemo1) aboveBottom = std::max(aboveBottom, r.top + r.height);
         }
         EXPECT_LE(rowBottom - rowTop, kSymbolRowHeight) << FormName(with);
-        EXPECT_LE(aboveBottom, rowTop) << "a control above reaches into the symbol row" << FormName(with);
+        EXPECT_EQ(aboveBottom, rowTop) << "the symbol row does not follow the row above it" << FormName(with);
         EXPECT_LT(rowTop, labelMTop) << FormName(with);
     }
 }

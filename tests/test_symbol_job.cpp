@@ -247,6 +247,17 @@ TEST(SymbolJob, ThePileAtEveryCrossingOfTheFloorPlan) {
     for (const char16_t* want : {u"lc3", u"lt2", u"lw25", u"pn3"})
         EXPECT_NE(std::find(state.begin(), state.end(), want), state.end()) << ToUtf8(want);
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::u16string& l) { return l.rfind(u"lc", 0) == 0; }), 1);
+    // An SXF colour of the list: the points take the code the lines do.
+    {
+        Folder sxf;
+        sxf.dir.Write("m716.dat", Utf8File({"50", "50", "12", "0", "0", "10", "10", "0", "0", "0", "4"}));
+        const std::vector<std::u16string> l = DecodeText(RunIn(sxf, kFloorPlan, kSymbol).written).lines;
+        const auto lc = std::find_if(l.begin(), l.end(), [](const std::u16string& x) { return x.rfind(u"lc", 0) == 0; });
+        const auto pn = std::find_if(l.begin(), l.end(), [](const std::u16string& x) { return x.rfind(u"pn", 0) == 0; });
+        ASSERT_TRUE(lc != l.end() && pn != l.end());
+        EXPECT_EQ(pn->substr(2), lc->substr(2));
+        EXPECT_NE(lc->substr(2), u"12");
+    }
     ReadBack back(r.written);
     ASSERT_EQ(back.g.EntCircN, 8);
     ASSERT_EQ(back.g.EntLineN, 16);

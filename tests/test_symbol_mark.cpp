@@ -107,6 +107,8 @@ TEST(SymbolMark, AnAxisOfNoExtentTakesTheOtherAxissFactor) {
         {"horizontal line", {u"-2 0 2 0"}, 8, 5, 2, 2},
         {"vertical line", {u"3 -1 3 4"}, 7, 10, 2, 2},
         {"within 1e-10 of flat", {u"-2 0 2 0.00000000001"}, 8, 5, 2, 2},
+        {"1e-10 wide: no extent", {u"0 -1 0.0000000001 1"}, 7, 10, 5, 5},
+        {"1e-10 high: no extent", {u"-1 0 1 0.0000000001"}, 10, 7, 5, 5},
         {"a box", {u"-2 -1 2 1"}, 8, 5, 2, 2.5},
     };
     for (const Case& c : cases) {

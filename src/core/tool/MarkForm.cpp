@@ -70,10 +70,10 @@ TFigureMap SymbolMapAt(const TMarkForm& f, double x, double y) {
     const TExtent& b = f.symbol->box;
     const double bw = b.x1 - b.x0, bh = b.y1 - b.y0;
     constexpr double kNoExtent = 1e-10;
-    map.sx = bw > kNoExtent ? f.w / bw : 0;
-    map.sy = bh > kNoExtent ? f.h / bh : 0;
-    if (!(bw > kNoExtent)) map.sx = map.sy;
-    if (!(bh > kNoExtent)) map.sy = map.sx;
+    const bool wide = bw > kNoExtent, high = bh > kNoExtent;
+    // A box of neither (never registered) keeps the symbol's size.
+    map.sx = wide ? f.w / bw : high ? f.h / bh : 1;
+    map.sy = high ? f.h / bh : map.sx;
     double cx, cy;
     RefCorner(f.kt, 4, x, y, f.w, f.h, f.an, cx, cy);
     // The box's centre m goes to (cx, cy): the move is that less R·S·m.
