@@ -110,6 +110,8 @@ TEST(SymbolMark, AnAxisOfNoExtentTakesTheOtherAxissFactor) {
         {"1e-10 wide: no extent", {u"0 -1 0.0000000001 1"}, 7, 10, 5, 5},
         {"1e-10 high: no extent", {u"-1 0 1 0.0000000001"}, 10, 7, 5, 5},
         {"a box", {u"-2 -1 2 1"}, 8, 5, 2, 2.5},
+        // Never registered: a symbol of no extent keeps its size.
+        {"a point alone", {u"pt 1 2"}, 8, 5, 1, 1},
     };
     for (const Case& c : cases) {
         Figures f(c.lines);
