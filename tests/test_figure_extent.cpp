@@ -65,6 +65,16 @@ TEST(FiguresExtent, BoxesByHand) {
         EXPECT_NEAR(box.y0, want.y0, 1e-12) << c.name;
         EXPECT_NEAR(box.x1, want.x1, 1e-12) << c.name;
         EXPECT_NEAR(box.y1, want.y1, 1e-12) << c.name;
+        // A box as made is the empty one at the origin, and stays so when no
+        // figure takes part: a caller that ignores the answer sees no size.
+        TExtent made;
+        FiguresExtent(g, made);
+        if (!c.any) {
+            EXPECT_EQ(made.x0, 0) << c.name;
+            EXPECT_EQ(made.y0, 0) << c.name;
+            EXPECT_EQ(made.x1, 0) << c.name;
+            EXPECT_EQ(made.y1, 0) << c.name;
+        }
     }
 }
 

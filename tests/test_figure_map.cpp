@@ -317,6 +317,14 @@ TEST(FigureMap, AddedFiguresAreTheCommandsFiguresWithTheirOwnAttributes) {
         EXPECT_EQ(to.EntLine[held + i].CrvNo, want) << i;
     }
 
+    // A store mapped into itself gets each of its figures once more.
+    TJGdata self;
+    ReadRecords(self, lines);
+    const int32_t before = self.EntN;
+    EXPECT_EQ(A_MappedFigures(self, self, MapOf(pl)), only.EntN);
+    EXPECT_EQ(self.EntN, before + only.EntN);
+    EXPECT_EQ(self.EntText[self.EntTextN - 1].st, sym.EntText[sym.EntTextN - 1].st);
+
     // Geometry: the commands' figures, within the digits the commands write.
     ASSERT_EQ(viaCommands.EntArcN, only.EntArcN);
     for (int32_t i = 0; i < only.EntArcN; ++i) {
@@ -412,6 +420,19 @@ TEST(FigureMap, DegenerateImagesAreDropped) {
     ReadBack(out, placed);
     EXPECT_EQ(placed.EntPntN, 1) << "(1e308, 1e308) is a number the host reads";
     EXPECT_EQ(placed.EntLineN, 0);
+    // A map with a number that is none places nothing at all.
+    for (const TFigureMap& bad : {TFigureMap{NAN, 1, 0, 0, 0}, TFigureMap{1, 1, INFINITY, 0, 0},
+                                  TFigureMap{1, 1, 0, 0, NAN}}) {
+        TJGdata none;
+        none.S_Init();
+        S_MappedFigures(none, sym, bad);
+        TJGdata back;
+        ReadBack(none, back);
+        EXPECT_EQ(back.EntN, 0);
+        TJGdata added;
+        EXPECT_EQ(A_MappedFigures(added, sym, bad), 0);
+        EXPECT_EQ(added.EntN, 0);
+    }
 }
 
 // A symbol's texts keep their own size and base point, and the caller's
@@ -441,6 +462,19 @@ TEST(FigureMap, TextSettingsComeBackAfterTheSymbol) {
     EXPECT_EQ(label.mh, 2);
     EXPECT_EQ(label.cc, 1);
     EXPECT_EQ(label.att.Col, 1);
+
+    // A caller that told the host no text kind gets the host's current one
+    // back (here kind 5, the file's first).
+    TJGdata host;
+    host.ReadTempLine(u"cn5");
+    host.S_Init();
+    S_MappedFigures(host, sym, TFigureMap{});
+    host.S_Text(0, 0, 0, 1, 0, u"label");
+    TJGdata back;
+    ReadBack(host, back);
+    ASSERT_EQ(back.EntTextN, 3);
+    EXPECT_EQ(back.EntText[0].cn, 0);
+    EXPECT_EQ(back.EntText[2].cn, 5);
 }
 
 // MapPoint: the worked example of its header, and no turn at angle 0 (the

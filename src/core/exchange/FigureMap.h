@@ -50,6 +50,7 @@ int32_t S_MappedFigures(TJGdata& out, const TJGdata& figures, const TFigureMap& 
 // The same figures added to `to`'s store (A_ adders), each keeping its own
 // attributes (and a text its kind, sizes, base point and font); the
 // segments of a curve stay one curve, numbered after the curves `to`
-// already holds. Degenerate and non-finite images are not added. Returns
-// the number of figures added.
+// already holds. Degenerate and non-finite images are not added. `to` may
+// be `figures` itself: each figure it held is added once more. Returns the
+// number of figures added.
 int32_t A_MappedFigures(TJGdata& to, const TJGdata& figures, const TFigureMap& map);

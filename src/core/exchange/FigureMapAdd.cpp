@@ -14,6 +14,17 @@ T* Added(std::vector<T>& arr, int32_t before, int32_t count) {
     return count > before ? &arr[static_cast<size_t>(count) - 1] : nullptr;
 }
 
+// Each of the first `count` entries, as a copy: `to` may be the very store
+// read from, growing (and moving its entries) as figures are added, and the
+// figures added are not visited again.
+template <class T, class F>
+void Each(const std::vector<T>& arr, int32_t count, F f) {
+    for (int32_t i = 0; i < count; ++i) {
+        const T e = arr[static_cast<size_t>(i)];
+        f(e);
+    }
+}
+
 class Adder {
 public:
     Adder(TJGdata& to, const TFigureMap& map) : to_(to), map_(map) {
@@ -159,33 +170,38 @@ private:
 int32_t A_MappedFigures(TJGdata& to, const TJGdata& figures, const TFigureMap& map) {
     Adder a(to, map);
     const TJGdata& g = figures;
-    for (int32_t i = 0; i < g.EntLineN; ++i) a.Line(g.EntLine[static_cast<size_t>(i)]);
-    for (int32_t i = 0; i < g.EntCircN; ++i) a.Circle(g.EntCirc[static_cast<size_t>(i)]);
-    for (int32_t i = 0; i < g.EntArcN; ++i) a.Arc(g.EntArc[static_cast<size_t>(i)]);
-    for (int32_t i = 0; i < g.EntPntN; ++i) a.Point(g.EntPnt[static_cast<size_t>(i)]);
-    for (int32_t i = 0; i < g.EntTextN; ++i) a.Text(g.EntText[static_cast<size_t>(i)]);
-    for (int32_t i = 0; i < g.EntSld2N; ++i) a.Solid2(g.EntSld2[static_cast<size_t>(i)]);
-    for (int32_t i = 0; i < g.EntSld3N; ++i) a.Solid3(g.EntSld3[static_cast<size_t>(i)]);
-    for (int32_t i = 0; i < g.EntSld4N; ++i) a.Solid4(g.EntSld4[static_cast<size_t>(i)]);
-    for (int32_t i = 0; i < g.EntSldCN; ++i)
-        a.Circular(g.EntSldC[static_cast<size_t>(i)], to.EntSldC, to.EntSldCN, [&](const TMappedCurve& m, double) {
-            to.A_SolidC(g.EntSldC[static_cast<size_t>(i)].att, m.cx, m.cy, m.r, m.he, m.ka, m.sa, m.ea,
-                        g.EntSldC[static_cast<size_t>(i)].fl);
+    // The counts as they stand before anything is added (a circle may be
+    // added as an arc).
+    const int32_t lines = g.EntLineN, circles = g.EntCircN, arcs = g.EntArcN, points = g.EntPntN,
+                  texts = g.EntTextN, sld2 = g.EntSld2N, sld3 = g.EntSld3N, sld4 = g.EntSld4N, sldC = g.EntSldCN,
+                  sldE = g.EntSldEN, sldO = g.EntSldON, sldG = g.EntSldGN;
+    Each(g.EntLine, lines, [&](const TJwwEntLine& e) { a.Line(e); });
+    Each(g.EntCirc, circles, [&](const TJwwEntCircle& e) { a.Circle(e); });
+    Each(g.EntArc, arcs, [&](const TJwwEntArc& e) { a.Arc(e); });
+    Each(g.EntPnt, points, [&](const TJwwEntPnt& e) { a.Point(e); });
+    Each(g.EntText, texts, [&](const TJwwEntText& e) { a.Text(e); });
+    Each(g.EntSld2, sld2, [&](const TJwwEntSld2& e) { a.Solid2(e); });
+    Each(g.EntSld3, sld3, [&](const TJwwEntSld3& e) { a.Solid3(e); });
+    Each(g.EntSld4, sld4, [&](const TJwwEntSld4& e) { a.Solid4(e); });
+    Each(g.EntSldC, sldC, [&](const TJwwEntSldC& e) {
+        a.Circular(e, to.EntSldC, to.EntSldCN, [&](const TMappedCurve& m, double) {
+            to.A_SolidC(e.att, m.cx, m.cy, m.r, m.he, m.ka, m.sa, m.ea, e.fl);
         });
-    for (int32_t i = 0; i < g.EntSldEN; ++i)
-        a.Circular(g.EntSldE[static_cast<size_t>(i)], to.EntSldE, to.EntSldEN, [&](const TMappedCurve& m, double) {
-            to.A_SolidD(g.EntSldE[static_cast<size_t>(i)].att, m.cx, m.cy, m.r, m.he, m.ka, m.sa, m.ea,
-                        g.EntSldE[static_cast<size_t>(i)].fl);
+    });
+    Each(g.EntSldE, sldE, [&](const TJwwEntSldC& e) {
+        a.Circular(e, to.EntSldE, to.EntSldEN, [&](const TMappedCurve& m, double) {
+            to.A_SolidD(e.att, m.cx, m.cy, m.r, m.he, m.ka, m.sa, m.ea, e.fl);
         });
-    for (int32_t i = 0; i < g.EntSldON; ++i)
-        a.Circular(g.EntSldO[static_cast<size_t>(i)], to.EntSldO, to.EntSldON, [&](const TMappedCurve& m, double f) {
-            const TJwwEntSldD& e = g.EntSldO[static_cast<size_t>(i)];
+    });
+    Each(g.EntSldO, sldO, [&](const TJwwEntSldD& e) {
+        a.Circular(e, to.EntSldO, to.EntSldON, [&](const TMappedCurve& m, double f) {
             to.A_SolidO(e.att, m.cx, m.cy, m.r, m.he, m.ka, m.sa, m.ea, e.ri * f);
         });
-    for (int32_t i = 0; i < g.EntSldGN; ++i)
-        a.Circular(g.EntSldG[static_cast<size_t>(i)], to.EntSldG, to.EntSldGN, [&](const TMappedCurve& m, double f) {
-            const TJwwEntSldD& e = g.EntSldG[static_cast<size_t>(i)];
+    });
+    Each(g.EntSldG, sldG, [&](const TJwwEntSldD& e) {
+        a.Circular(e, to.EntSldG, to.EntSldGN, [&](const TMappedCurve& m, double f) {
             to.A_SolidG(e.att, m.cx, m.cy, m.r, m.he, m.ka, m.sa, m.ea, e.ri * f);
         });
+    });
     return a.added;
 }
