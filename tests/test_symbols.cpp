@@ -379,6 +379,21 @@ TEST(Register, ListShowsTheReadableSymbolsAndChoosingOneTakesItsName) {
     EXPECT_TRUE(ListSymbols(Folder(bare)).empty());
 }
 
+// Esc held while the figures are written stops them: the old symbol stays
+// whole, the stop is told, the dialog stays open.
+TEST(Register, EscWhileWritingLeavesTheOldSymbol) {
+    ScratchFolder dir;
+    Registration first(dir, Utf8File({"0 0 10 0", "0 0 0 10"}), u"杭");
+    const std::string old = dir.Read("m716sym/杭.txt");
+    SetEscProbe([] { return true; });
+    Registration again(dir, Utf8File({"0 0 40 0", "0 0 0 20"}), u"杭", true);
+    SetEscProbe(nullptr);
+    EXPECT_EQ(again.form.SymbolFileError, std::make_error_code(std::errc::operation_canceled));
+    ASSERT_EQ(again.view.messages.size(), 1u);
+    EXPECT_FALSE(again.view.closed);
+    EXPECT_EQ(dir.Read("m716sym/杭.txt"), old);
+}
+
 TEST(Register, CancelWritesNothing) {
     ScratchFolder dir;
     dir.Write("JWC_TEMP.TXT", Utf8File({"0 0 10 0"}));

@@ -230,7 +230,14 @@ bool WriteSymbolFile(const std::u16string& path, TJGdata& symbol, std::error_cod
             colours += IToStr(symbol.Mojisyu[k].MjsC);
         }
         symbol.SendMem(colours);
+        const int32_t table = symbol.t_MemN;
         symbol.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1);
+        // Esc held stops the re-emission and empties the buffer: no half a
+        // symbol replaces a whole one.
+        if (symbol.t_MemN < table) {
+            if (why != nullptr) *why = std::make_error_code(std::errc::operation_canceled);
+            return false;
+        }
         const size_t n = static_cast<size_t>(symbol.t_MemN);
         return ReplaceFileAtomically(
             path, [&](const PieceSink& sink) { return symbol.t_Mem.Encode(n, true, sink); }, why);

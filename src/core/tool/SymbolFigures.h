@@ -43,5 +43,6 @@ bool MakeSymbol(const TJGdata& selection, TJGdata& symbol, double& w, double& h)
 // file's record syntax (UTF-8 with the byte-order mark, CR LF): the text
 // table, then every figure with its own attributes. The folder is made when
 // missing; the file is replaced in one step, or left as it was with the
-// system's reason in `why`. `symbol`'s command buffer is emptied first.
+// system's reason in `why` (std::errc::operation_canceled when Esc stopped
+// the writing). `symbol`'s command buffer is emptied first.
 bool WriteSymbolFile(const std::u16string& path, TJGdata& symbol, std::error_code* why = nullptr);
