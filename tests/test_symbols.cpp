@@ -147,6 +147,7 @@ TEST(Register, RefusedSelectionsWriteNothing) {
         {{"ch 0 0 1 0 \"a", "ch 10 10 1 0 \"b"}, u"記号の大きさがありません"},
         {{"pt 5 5"}, u"記号の大きさがありません"},
         {{"pt 5 5", "5 5 5 5", "ch 0 0 1 0 \"a"}, u"記号の大きさがありません"},
+        {{"0 0 0 1e-10"}, u"記号の大きさがありません"},  // at the bound: no extent
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         ScratchFolder dir;
@@ -356,6 +357,7 @@ TEST(Register, ListShowsTheReadableSymbolsAndChoosingOneTakesItsName) {
     Registration(dir, Utf8File({"0 0 3 0"}), u"あ");
     dir.Write("m716sym/empty.txt", Utf8File({"ch 0 0 1 0 \"t"}));
     dir.Write("m716sym/CON.txt", Utf8File({"0 0 10 10"}));
+    dir.Write("m716sym/tiny.txt", Utf8File({"0 0 0 1e-10"}));
     dir.Write("m716sym/note.dat", Utf8File({"0 0 10 10"}));
     fs::create_directories(dir.Path("m716sym/folder.txt"));
 
@@ -368,11 +370,15 @@ TEST(Register, ListShowsTheReadableSymbolsAndChoosingOneTakesItsName) {
     form.ListClick(2);
     EXPECT_EQ(form.EditName, u"杭");
     EXPECT_EQ(form.ListIndex, 2);
-    form.ListClick(7);
+    form.ListClick(3);  // past the last entry: nothing chosen
     EXPECT_EQ(form.EditName, u"杭");
+    form.ListClick(-1);
+    EXPECT_EQ(form.EditName, u"杭");
+    EXPECT_EQ(form.ListIndex, 2);
 
     TSymbol s;
     EXPECT_EQ(LoadSymbol(Folder(dir), u"empty", s), std::make_error_code(std::errc::invalid_argument));
+    EXPECT_EQ(LoadSymbol(Folder(dir), u"tiny", s), std::make_error_code(std::errc::invalid_argument));
     EXPECT_TRUE(LoadSymbol(Folder(dir), u"missing", s));
     EXPECT_FALSE(s.figures);
     ScratchFolder bare;
