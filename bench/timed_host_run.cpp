@@ -6,7 +6,9 @@
 // --number`: every point first, sorted into reading order, a label a mark);
 // and the run again on its own result (the grid and its marks selected
 // together, as the host hands them over: every mark recognised, nothing
-// drawn).
+// drawn); and the symbol run (`run --mark symbol`: a 10-figure symbol
+// stretched into each 1 x 1 box), compared with the plain run per line
+// written.
 //   timed_host_run [300|1000|all] [runs] [literal runs]
 // Grids of m horizontal and m vertical segments, a 1 x 1 rectangle centred
 // on each of the m x m crossings. The literal job runs on the 300 grid only
@@ -75,6 +77,27 @@ void NumberedRun(const fs::path& dir) {
     TLaunch launch;
     launch.number = true;
     LaunchedRun(dir, launch);
+}
+
+// Ten figures of every common kind: a square, its diagonals, a circle, a
+// half ellipse, a point, a filled triangle.
+const char* const kBenchSymbol =
+    "\xEF\xBB\xBF-300 -300 300 -300\r\n300 -300 300 300\r\n300 300 -300 300\r\n-300 300 -300 -300\r\n"
+    "-300 -300 300 300\r\n-300 300 300 -300\r\nci 0 0 200\r\nci 0 0 100 0 180 0.5 30\r\npt 0 0\r\n"
+    "sl 0 0 150 0 0 150\r\n";
+
+void SymbolRun(const fs::path& dir) {
+    fs::create_directories(dir / "m716sym");
+    std::ofstream(dir / "m716sym" / "bench.txt", std::ios::binary) << kBenchSymbol;
+    TLaunch launch;
+    launch.mark = TMark::Symbol;
+    LaunchedRun(dir, launch);
+}
+
+// Lines of a file.
+uintmax_t LineCount(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return static_cast<uintmax_t>(std::count(std::istreambuf_iterator<char>(in), {}, '\n'));
 }
 
 void LiteralRun(const fs::path& dir) {
@@ -170,7 +193,8 @@ void Grid(int m, int runs, int literalRuns) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string input = GridFile(m);
-    std::vector<Run> literal, fast, picture, numbered, rerun;
+    std::vector<Run> literal, fast, picture, numbered, rerun, symbol;
+    uintmax_t fastLines = 0, symbolLines = 0;
     const fs::path second = dir / "second.TXT";
     MakeSecondSelection(dir, input, second);
     const uintmax_t secondBytes = fs::file_size(second);
@@ -185,6 +209,9 @@ void Grid(int m, int runs, int literalRuns) {
             fast.push_back(InChild(dir, input, FastRun));
             fastOut = Digest(dir / "JWC_TEMP.TXT");
             written = fs::file_size(dir / "JWC_TEMP.TXT");
+            fastLines = LineCount(dir / "JWC_TEMP.TXT");
+            symbol.push_back(InChild(dir, input, SymbolRun));
+            symbolLines = LineCount(dir / "JWC_TEMP.TXT");
             picture.push_back(InChild(dir, input, RunWithPicture));
             numbered.push_back(InChild(dir, input, NumberedRun));
             rerun.push_back(InChild(dir, input, FastRun, second));
@@ -208,6 +235,16 @@ void Grid(int m, int runs, int literalRuns) {
     Print("run --number", n);
     std::printf("  %-26s %8.2fx wall %8.2fx cpu %+8.1f MB peak\n", "run --number / run", n.wall / f.wall,
                 n.cpu / f.cpu, n.peakMb - f.peakMb);
+    const Run s = Median(symbol);
+    Print("run --mark symbol", s);
+    // Per line written: the symbol writes about 10 lines a point, the
+    // rectangle 4.
+    const double perLine = (s.wall / static_cast<double>(std::max<uintmax_t>(symbolLines, 1))) /
+                           (f.wall / static_cast<double>(std::max<uintmax_t>(fastLines, 1)));
+    const double perLineCpu = (s.cpu / static_cast<double>(std::max<uintmax_t>(symbolLines, 1))) /
+                              (f.cpu / static_cast<double>(std::max<uintmax_t>(fastLines, 1)));
+    std::printf("  %-26s %8.2fx wall %8.2fx cpu a line (%ju lines, the run %ju)\n", "symbol / run", perLine,
+                perLineCpu, symbolLines, fastLines);
     std::printf("  (second run on %ju bytes: the grid and its marks)\n", static_cast<uintmax_t>(secondBytes));
     Print("run again on its result", a);
     std::printf("  %-26s %8.2fx wall %8.2fx cpu %+8.1f MB peak\n", "run again / run", a.wall / f.wall, a.cpu / f.cpu,

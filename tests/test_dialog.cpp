@@ -69,6 +69,13 @@ TEST(Dialog, LauncherSwitchesChooseThePointsTheMarkAndTheCaption) {
         {{u"/curves", u"/both", u"/circle", u"/number"}, TLaunch{P::Both, M::Circle, true, true},
          u"m716－線分・円弧交点・端点に番号付き円を作図"},
         {{u"/NUMBER", u"/ends"}, TLaunch{P::Ends, M::Rectangle, false, true}, u"m716－線分端点に番号付き矩形を作図"},
+        {{u"/symbol"}, TLaunch{P::Crossings, M::Symbol}, u"m716－線分交点に記号を作図"},
+        {{u"/SYMBOL", u"/ends"}, TLaunch{P::Ends, M::Symbol}, u"m716－線分端点に記号を作図"},
+        {{u"/both", u"/symbol", u"/curves", u"/number"}, TLaunch{P::Both, M::Symbol, true, true},
+         u"m716－線分・円弧交点・端点に番号付き記号を作図"},
+        {{u"/symbol", u"/circle"}, std::nullopt, u""},
+        {{u"/symbol", u"/Symbol"}, std::nullopt, u""},
+        {{u"/symbols"}, std::nullopt, u""},
         {{u"/number", u"/Number"}, std::nullopt, u""},
         {{u"/numbers"}, std::nullopt, u""},
         {{u"/ENDS"}, TLaunch{P::Ends, M::Rectangle}, u""},
@@ -106,7 +113,7 @@ TEST(Dialog, LauncherSwitchesChooseThePointsTheMarkAndTheCaption) {
         // A bad switch names what was given and the choices.
         const std::u16string text = BadSwitchText(c.args);
         for (const std::u16string& a : c.args) EXPECT_NE(text.find(a), std::u16string::npos) << " case " << i;
-        for (const char16_t* choice : {u"（なし）", u"/ends", u"/both", u"/circle", u"/curves", u"/number", u"/register", u"線分交点に",
+        for (const char16_t* choice : {u"（なし）", u"/ends", u"/both", u"/circle", u"/symbol", u"/curves", u"/number", u"/register", u"線分交点に",
                                        u"線分端点に", u"線分交点・端点に", u"円を作図", u"線分・円弧交点"})
             EXPECT_NE(text.find(choice), std::u16string::npos) << " case " << i << " " << ToUtf8(choice);
     }

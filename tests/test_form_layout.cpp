@@ -32,20 +32,26 @@ bool operator==(const Region& a, const Region& b) {
 // 100 % to 300 %, the display scales Windows offers, and one odd value
 constexpr int kDpis[] = {96, 97, 120, 144, 168, 192, 216, 240, 288};
 
-// Without numbering and with it (the launcher's /number).
-constexpr bool kForms[] = {false, true};
+// Without numbering and with it (the launcher's /number), each without the
+// symbol row and with it (/symbol).
+struct Form {
+    bool numbering, symbol;
+};
+constexpr Form kForms[] = {{false, false}, {true, false}, {false, true}, {true, true}};
 
-const char* FormName(bool numbering) {
-    return numbering ? " with numbering" : " without numbering";
+std::string FormName(const Form& f) {
+    return std::string(f.numbering ? " with numbering" : " without numbering") + (f.symbol ? ", the symbol row" : "");
 }
 
 // The controls made for the form, in creation order.
-std::vector<const Control*> Made(bool numbering) {
+std::vector<const Control*> Made(const Form& f) {
     std::vector<const Control*> made;
     for (const Control& c : kControls)
-        if (MadeIn(c, numbering)) made.push_back(&c);
+        if (MadeIn(c, f.numbering, f.symbol)) made.push_back(&c);
     return made;
 }
+
+Region RectIn(const Control& c, const Form& f) { return ClientRect(c, f.numbering, f.symbol); }
 
 }  // namespace
 
@@ -68,9 +74,9 @@ TEST(FormLayout, ScaleToDpiRoundsToTheNearestPixelHalvesAwayFromZero) {
 TEST(FormLayout, At96DpiEveryRegionIsTheDesign) {
     EXPECT_TRUE(ScaleToDpi(kPanel1, 96) == kPanel1);
     EXPECT_TRUE(ScaleToDpi(kPanel2, 96) == kPanel2);
-    for (bool numbering : kForms)
+    for (const Form& f : kForms)
         for (const Control& c : kControls)
-            EXPECT_TRUE(ScaleToDpi(ClientRect(c, numbering), 96) == ClientRect(c, numbering)) << c.name;
+            EXPECT_TRUE(ScaleToDpi(RectIn(c, f), 96) == RectIn(c, f)) << c.name;
     EXPECT_EQ(FontHeightAt(96), kFontHeight);
     EXPECT_EQ(BevelWidth(96), 1);
 }
@@ -89,18 +95,18 @@ TEST(FormLayout, FontHeightScalesRoundedTowardZero) {
 }
 
 TEST(FormLayout, PanelsTileTheClientAreaAtEveryDpi) {
-    for (bool numbering : kForms) {
-        EXPECT_EQ(Panel1(numbering).left, 0);
-        EXPECT_EQ(Panel1(numbering).top, 0);
+    for (const Form& f : kForms) {
+        EXPECT_EQ(Panel1(f.numbering, f.symbol).left, 0);
+        EXPECT_EQ(Panel1(f.numbering, f.symbol).top, 0);
         for (int dpi : kDpis) {
-            const Region p1 = ScaleToDpi(Panel1(numbering), dpi);
-            const Region p2 = ScaleToDpi(Panel2(numbering), dpi);
+            const Region p1 = ScaleToDpi(Panel1(f.numbering, f.symbol), dpi);
+            const Region p2 = ScaleToDpi(Panel2(f.numbering, f.symbol), dpi);
             const int width = ScaleToDpi(kClientWidth, dpi);
-            EXPECT_EQ(p2.left, 0) << dpi << FormName(numbering);
-            EXPECT_EQ(p1.width, width) << dpi << FormName(numbering);
-            EXPECT_EQ(p2.width, width) << dpi << FormName(numbering);
-            EXPECT_EQ(p2.top, p1.top + p1.height) << dpi << FormName(numbering);
-            EXPECT_EQ(p2.top + p2.height, ScaleToDpi(ClientHeight(numbering), dpi)) << dpi << FormName(numbering);
+            EXPECT_EQ(p2.left, 0) << dpi << FormName(f);
+            EXPECT_EQ(p1.width, width) << dpi << FormName(f);
+            EXPECT_EQ(p2.width, width) << dpi << FormName(f);
+            EXPECT_EQ(p2.top, p1.top + p1.height) << dpi << FormName(f);
+            EXPECT_EQ(p2.top + p2.height, ScaleToDpi(ClientHeight(f.numbering, f.symbol), dpi)) << dpi << FormName(f);
         }
     }
 }
@@ -115,6 +121,7 @@ TEST(FormLayout, NumberingAddsOneRowAboveLabelM) {
     EXPECT_TRUE(Panel2(false) == kPanel2);
     int rowTop = ClientHeight(true), rowBottom = 0, fixedBottom = 0, labelMTop = 0;
     for (const Control& c : kControls) {
+        if (c.row == Row::Symbol) continue;  // made with the symbol mark only
         const Region with = ClientRect(c, true);
         if (c.row == Row::Number) {
             rowTop = std::min(rowTop, with.top);
@@ -132,18 +139,46 @@ TEST(FormLayout, NumberingAddsOneRowAboveLabelM) {
     EXPECT_LT(rowTop, labelMTop);
 }
 
+// The symbol row (/symbol) sits below the numbering row when there is one,
+// in its place when not, and moves only LabelM and the lower panel, by its
+// height.
+TEST(FormLayout, TheSymbolRowComesBelowTheNumberingRow) {
+    for (bool numbering : {false, true}) {
+        const Form with{numbering, true}, without{numbering, false};
+        EXPECT_EQ(ClientHeight(numbering, true), ClientHeight(numbering) + kSymbolRowHeight);
+        int rowTop = ClientHeight(numbering, true), rowBottom = 0, aboveBottom = 0, labelMTop = 0;
+        for (const Control& c : kControls) {
+            if (!MadeIn(c, numbering, true)) continue;
+            const Region r = RectIn(c, with);
+            if (c.row == Row::Symbol) {
+                rowTop = std::min(rowTop, r.top);
+                rowBottom = std::max(rowBottom, r.top + r.height);
+                continue;
+            }
+            Region moved = RectIn(c, without);
+            if (c.panel == 2 || c.id == kLabelM) moved.top += kSymbolRowHeight;
+            EXPECT_TRUE(r == moved) << c.name << FormName(with);
+            if (c.id == kLabelM) labelMTop = r.top;
+            else if (c.panel == 1 && c.id != kMemo1) aboveBottom = std::max(aboveBottom, r.top + r.height);
+        }
+        EXPECT_LE(rowBottom - rowTop, kSymbolRowHeight) << FormName(with);
+        EXPECT_EQ(aboveBottom, rowTop) << "the symbol row does not follow the row above it" << FormName(with);
+        EXPECT_LT(rowTop, labelMTop) << FormName(with);
+    }
+}
+
 // Inside the panel's bevel, which is drawn beneath the controls and would be
 // hidden where one covers it.
 TEST(FormLayout, ControlsStayInsideTheirPanelsClearOfTheBevelAtEveryDpi) {
-    for (bool numbering : kForms) {
-        for (const Control* c : Made(numbering)) {
+    for (const Form& f : kForms) {
+        for (const Control* c : Made(f)) {
             EXPECT_TRUE(c->panel == 1 || c->panel == 2) << c->name;
             for (int dpi : kDpis) {
-                const Region p = ScaleToDpi(PanelOf(*c, numbering), dpi);
+                const Region p = ScaleToDpi(PanelOf(*c, f.numbering, f.symbol), dpi);
                 const int b = BevelWidth(dpi);
                 const Region inner{p.left + b, p.top + b, p.width - 2 * b, p.height - 2 * b};
-                EXPECT_TRUE(Inside(ScaleToDpi(ClientRect(*c, numbering), dpi), inner))
-                    << c->name << " at " << dpi << FormName(numbering);
+                EXPECT_TRUE(Inside(ScaleToDpi(RectIn(*c, f), dpi), inner))
+                    << c->name << " at " << dpi << FormName(f);
             }
         }
     }
@@ -153,8 +188,8 @@ TEST(FormLayout, ControlsStayInsideTheirPanelsClearOfTheBevelAtEveryDpi) {
 // under one (the drop-down lists reach into LabelM) only when made after it,
 // as the one made first lies on top.
 TEST(FormLayout, LabelsLieBeneathTheWindowedControls) {
-    for (bool numbering : kForms) {
-        const std::vector<const Control*> made = Made(numbering);
+    for (const Form& f : kForms) {
+        const std::vector<const Control*> made = Made(f);
         for (int dpi : kDpis) {
             for (size_t i = 0; i < made.size(); ++i) {
                 for (size_t k = i + 1; k < made.size(); ++k) {
@@ -162,9 +197,8 @@ TEST(FormLayout, LabelsLieBeneathTheWindowedControls) {
                     const Control& b = *made[k];
                     if (a.kind == Kind::Label && b.kind == Kind::Label) continue;
                     if (b.kind == Kind::Label) continue;  // b beneath a
-                    EXPECT_FALSE(Overlap(ScaleToDpi(ClientRect(a, numbering), dpi),
-                                         ScaleToDpi(ClientRect(b, numbering), dpi)))
-                        << a.name << " covers " << b.name << " at " << dpi << FormName(numbering);
+                    EXPECT_FALSE(Overlap(ScaleToDpi(RectIn(a, f), dpi), ScaleToDpi(RectIn(b, f), dpi)))
+                        << a.name << " covers " << b.name << " at " << dpi << FormName(f);
                 }
             }
         }
@@ -177,11 +211,14 @@ TEST(FormLayout, TabOrderFollowsThePanelsThenTheirControls) {
                                          "ComboBox5", "Button1",   "Button2"};
     std::vector<std::string> numbered = plain;
     numbered.insert(numbered.begin() + 9, {"Edit5", "Edit6", "ComboBox6"});
-    for (bool numbering : kForms) {
+    for (const Form& f : kForms) {
+        std::vector<std::string> want = f.numbering ? numbered : plain;
+        // The symbol row after the numbering row, before the buttons.
+        if (f.symbol) want.insert(want.end() - 2, "ComboBox7");
         std::vector<std::string> order;
-        for (const Control* c : Made(numbering))
+        for (const Control* c : Made(f))
             if (c->tabStop) order.push_back(c->name);
-        EXPECT_EQ(order, numbering ? numbered : plain) << FormName(numbering);
+        EXPECT_EQ(order, want) << FormName(f);
     }
 }
 
@@ -189,7 +226,8 @@ TEST(FormLayout, TabOrderFollowsThePanelsThenTheirControls) {
 // after the label in creation order, in the label's row to its right. The keys
 // are unique among the form's texts, buttons included.
 TEST(FormLayout, AccessKeysFocusTheControlBesideTheirLabel) {
-    const std::vector<const Control*> made = Made(true);
+    const Form every{true, true};
+    const std::vector<const Control*> made = Made(every);
     std::set<char16_t> keys;
     int labelled = 0;
     for (size_t i = 0; i < made.size(); ++i) {
@@ -202,13 +240,13 @@ TEST(FormLayout, AccessKeysFocusTheControlBesideTheirLabel) {
         ASSERT_LT(i + 1, made.size()) << c.name;
         const Control& next = *made[i + 1];
         EXPECT_TRUE(next.tabStop) << c.name << " is followed by " << next.name;
-        const Region label = ClientRect(c, true);
-        const Region field = ClientRect(next, true);
+        const Region label = RectIn(c, every);
+        const Region field = RectIn(next, every);
         EXPECT_GE(field.left, label.left + label.width) << c.name << " and " << next.name;
         EXPECT_TRUE(label.top < field.top + field.height && field.top < label.top + label.height)
             << c.name << " and " << next.name << " are not in one row";
     }
-    EXPECT_EQ(labelled, 3);
+    EXPECT_EQ(labelled, 4);
     EXPECT_EQ(AccessKey(u"順序(&O)"), u'O');
     EXPECT_EQ(AccessKey(u"1/100mm単位"), 0);
 }

@@ -99,9 +99,9 @@ for choice in "|1 rectangle at 1 point (1 crossing of 2 segments)" \
   [ "$rc" -eq 0 ] && [ "$(cat "$work/out")" = "$summary" ] || fail "run $opts: exit $rc, summary '$(cat "$work/out")'"
 done
 
-# A mark other than rectangle or circle is a usage error: nothing written,
+# A mark other than rectangle, circle or symbol is a usage error: nothing written,
 # not even the picture asked for.
-for mark in ellipse Circle RECTANGLE rect circles ""; do
+for mark in ellipse Circle RECTANGLE rect circles Symbol symbols ""; do
   for form in split joined; do
     fresh
     if [ "$form" = split ]; then
@@ -110,7 +110,7 @@ for mark in ellipse Circle RECTANGLE rect circles ""; do
       run "$host" run "$work/f" "--mark=$mark" --svg "$work/f/p.svg"
     fi
     [ "$rc" -eq 2 ] || fail "--mark '$mark' ($form): exit $rc"
-    [ "$(head -n 1 <<<"$err")" = "m716-host: --mark takes rectangle or circle, not '$mark'" ] ||
+    [ "$(head -n 1 <<<"$err")" = "m716-host: --mark takes rectangle, circle or symbol, not '$mark'" ] ||
       fail "--mark '$mark' ($form): '$err'"
     untouched "--mark '$mark' ($form)"
     [ "$(names "$work/f")" = "JWC_TEMP.TXT " ] || fail "--mark '$mark' ($form) leaves $(names "$work/f")"

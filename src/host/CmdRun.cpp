@@ -20,9 +20,10 @@ constexpr TOption kPointsOption{
     "where the marks go, as the launchers choose:\ncrossings (the default, m716.bat), ends (the end\npoints "
     "of the segments, m716ends.bat) or both\n(crossings, then the end points not drawn yet,\nm716both.bat)"};
 constexpr TOption kMarkOption{
-    "--mark", "rectangle|circle",
-    "what is drawn at each point, as the launchers choose:\nrectangle (the default) or circle (m716circle.bat:\n"
-    "the ellipse inscribed in the rectangle, a circle\nwhen width and height are equal)"};
+    "--mark", "rectangle|circle|symbol",
+    "what is drawn at each point, as the launchers choose:\nrectangle (the default), circle (m716circle.bat:\n"
+    "the ellipse inscribed in the rectangle, a circle\nwhen width and height are equal) or symbol\n"
+    "(m716symbol.bat: a registered symbol stretched into\nthe rectangle)"};
 
 constexpr TOption kOrderOption{"--order", "top|bottom",
                                "the numbers' reading order: top (rows from the top,\nthe default) or bottom"};
@@ -47,6 +48,8 @@ constexpr TOption kOptions[] = {
     {"--quiet", "", "no summary line on standard output"},
     kPointsOption,
     kMarkOption,
+    {"--symbol", "TEXT",
+     "the registered symbol drawn (with --mark symbol); its\nsize is the width and height unless they are given"},
     {"--curves", "",
      "circles, arcs and ellipses take part beside the\nsegments (m716curves.bat): their crossings with\n"
      "the segments and each other, and with end points\nthe arcs' ends"},
@@ -63,6 +66,7 @@ constexpr TOption kOptions[] = {
 constexpr std::string_view kNumberingOptions[] = {"--prefix", "--start", "--order", "--table"};
 
 // "1 rectangle", "8 rectangles".
+
 std::string Counted(int32_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
@@ -78,13 +82,14 @@ std::string Summary(const TJobCounts& c, TPoints points, TMark mark, bool curves
     if (points != TPoints::Crossings) found.push_back(Counted(c.ends, "end point", "end points"));
     std::vector<std::string> of{Counted(c.segments, "segment", "segments")};
     if (curves) of.push_back(Counted(c.curves, "curve", "curves"));
-    const bool round = mark == TMark::Circle;
+    const char* one = mark == TMark::Circle ? "circle" : mark == TMark::Symbol ? "symbol" : "rectangle";
+    const char* many = mark == TMark::Circle ? "circles" : mark == TMark::Symbol ? "symbols" : "rectangles";
     std::string numbered;
     if (prefix && c.rectangles > 0) {
         numbered = " numbered " + ToUtf8(LabelText(*prefix, c.firstNo));
         if (c.rectangles > 1) numbered += " to " + ToUtf8(LabelText(*prefix, c.firstNo + c.rectangles - 1));
     }
-    return Counted(c.rectangles, round ? "circle" : "rectangle", round ? "circles" : "rectangles") + numbered +
+    return Counted(c.rectangles, one, many) + numbered +
            " at " + Counted(c.rectangles, "point", "points") +
            " (" + Listed(found, "and") + " of " + Listed(of, "and") + ")" +
            (c.known > 0 ? ", " + Counted(c.known, "point", "points") + " already marked" : "") + "\n";
@@ -101,6 +106,7 @@ std::optional<TPoints> PointsNamed(const std::string& word) {
 std::optional<TMark> MarkNamed(const std::string& word) {
     if (word == "rectangle") return TMark::Rectangle;
     if (word == "circle") return TMark::Circle;
+    if (word == "symbol") return TMark::Symbol;
     return std::nullopt;
 }
 }  // namespace
@@ -124,6 +130,7 @@ int CmdRun(const TArgs& a) {
     const std::string markWord = a.Text("--mark").value_or("rectangle");
     const std::optional<TMark> mark = MarkNamed(markWord);
     if (!mark) return UsageError(ValueRefused(kMarkOption, markWord));
+    if (a.Has("--symbol") && *mark != TMark::Symbol) return UsageError("--symbol needs --mark symbol");
     const bool number = a.Has("--number");
     for (std::string_view name : kNumberingOptions)
         if (!number && a.Has(name)) return UsageError(std::string(name) + " needs --number");
@@ -150,6 +157,13 @@ int CmdRun(const TArgs& a) {
     TJGdata selection;
     if (svg) selection.OpenTempFile(exchange);
 
+    // The symbol first: choosing it sets the width and height that
+    // --width and --height may then change.
+    if (auto v = a.Text("--symbol"); v && !form.ChooseSymbol(FromUtf8(*v))) {
+        std::fputs(("m716-host: no symbol '" + *v + "' registered in " +
+                    ToUtf8(SymbolFolder(form.ExeFolder)) + "\n").c_str(), stderr);
+        return 1;
+    }
     if (auto v = a.Int("--color")) form.ComboBox1.Select(*v);
     if (auto v = a.Int("--ltype")) form.ComboBox2.Select(*v);
     if (auto v = a.Text("--line-width")) form.Edit1 = FromUtf8(*v);
@@ -163,6 +177,12 @@ int CmdRun(const TArgs& a) {
     if (auto v = a.Text("--start")) form.Edit6 = FromUtf8(*v);
     if (a.Has("--order")) form.ComboBox6.Select(orderWord == "bottom" ? 1 : 0);
     form.Button1Click();
+    if (!view.Closed() && view.Focused() == 0) {
+        // No symbol to draw: the dialog's own message is out.
+        form.Button2Click();
+        form.FormClose();
+        return 1;
+    }
     if (!view.Closed()) {
         // Refused: the dialog's own message is out; the user gives up with Cancel.
         const bool width = view.Focused() == 2;

@@ -77,8 +77,8 @@ void FitList(HWND combo, const Region& place) {
 }
 
 // The window size for the scaled client area.
-SIZE FormFrame(HWND form, int dpi, bool numbering) {
-    return FrameSize(form, ScaleToDpi(kClientWidth, dpi), ScaleToDpi(ClientHeight(numbering), dpi), dpi);
+SIZE FormFrame(HWND form, int dpi, bool numbering, bool symbol) {
+    return FrameSize(form, ScaleToDpi(kClientWidth, dpi), ScaleToDpi(ClientHeight(numbering, symbol), dpi), dpi);
 }
 
 const TComboModel& ComboOf(const TForm1& f, int id) {
@@ -88,6 +88,7 @@ const TComboModel& ComboOf(const TForm1& f, int id) {
     case kComboBox3: return f.ComboBox3;
     case kComboBox4: return f.ComboBox4;
     case kComboBox5: return f.ComboBox5;
+    case kComboBox7: return f.ComboBox7;
     default: return f.ComboBox6;
     }
 }
@@ -156,11 +157,15 @@ bool Form1Window::Numbering() const {
     return form_->Launch.number;
 }
 
+bool Form1Window::SymbolRow() const {
+    return form_->Launch.mark == TMark::Symbol;
+}
+
 void Form1Window::CreateControls() {
     SetWindowTextW(hwnd_, ToWide(form_->Title()).c_str());
     OwnDialogScaling(hwnd_);
     for (const Control& c : kControls) {
-        if (!MadeIn(c, Numbering())) continue;
+        if (!MadeIn(c, Numbering(), SymbolRow())) continue;
         const DWORD exStyle = c.kind == Kind::Edit || c.kind == Kind::Memo ? WS_EX_CLIENTEDGE : 0;
         CreateWindowExW(exStyle, ClassOf(c.kind), reinterpret_cast<const wchar_t*>(c.text), StyleOf(c), 0,
                         0, 0, 0, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), instance_,
@@ -172,7 +177,7 @@ void Form1Window::CreateControls() {
     if (Numbering()) SendMessageW(Item(kEdit5), EM_LIMITTEXT, kPrefixMax, 0);
 
     LayOut(WindowDpi(hwnd_));
-    const SIZE frame = FormFrame(hwnd_, dpi_, Numbering());
+    const SIZE frame = FormFrame(hwnd_, dpi_, Numbering(), SymbolRow());
     SetWindowPos(hwnd_, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -185,9 +190,9 @@ void Form1Window::LayOut(int dpi) {
                         DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                         DEFAULT_PITCH | FF_DONTCARE, reinterpret_cast<const wchar_t*>(kFontFace));
     for (const Control& c : kControls) {
-        if (!MadeIn(c, Numbering())) continue;
+        if (!MadeIn(c, Numbering(), SymbolRow())) continue;
         HWND h = Item(c.id);
-        const Region r = ScaleToDpi(ClientRect(c, Numbering()), dpi);
+        const Region r = ScaleToDpi(ClientRect(c, Numbering(), SymbolRow()), dpi);
         SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
         if (c.kind == Kind::List)
             FitList(h, r);
@@ -214,7 +219,7 @@ void Form1Window::LayOut(int dpi) {
 void Form1Window::PaintPanels() {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd_, &ps);
-    for (const Region& panel : {Panel1(Numbering()), Panel2(Numbering())}) {
+    for (const Region& panel : {Panel1(Numbering(), SymbolRow()), Panel2(Numbering(), SymbolRow())}) {
         const Region p = ScaleToDpi(panel, dpi_);
         RECT r{p.left, p.top, p.left + p.width, p.top + p.height};
         for (int i = 0; i < BevelWidth(dpi_); ++i) DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
@@ -223,9 +228,9 @@ void Form1Window::PaintPanels() {
 }
 
 void Form1Window::ModelToControls() {
-    for (int id : {kComboBox1, kComboBox2, kComboBox3, kComboBox4, kComboBox5, kComboBox6}) {
+    for (int id : {kComboBox1, kComboBox2, kComboBox3, kComboBox4, kComboBox5, kComboBox6, kComboBox7}) {
         HWND h = Item(id);
-        if (h == nullptr) continue;  // not made without numbering
+        if (h == nullptr) continue;  // not made without numbering or the symbol mark
         const TComboModel& m = ComboOf(*form_, id);
         SendMessageW(h, WM_SETREDRAW, FALSE, 0);
         SendMessageW(h, CB_RESETCONTENT, 0, 0);
@@ -261,10 +266,22 @@ void Form1Window::ControlsToModel() {
     form_->Edit2 = FromWide(WindowText(Item(kEdit2)));
     form_->Edit3 = FromWide(WindowText(Item(kEdit3)));
     form_->Edit4 = FromWide(WindowText(Item(kEdit4)));
+    if (SymbolRow()) form_->ComboBox7.ItemIndex = index(kComboBox7);
     if (!Numbering()) return;
     form_->ComboBox6.ItemIndex = index(kComboBox6);
     form_->Edit5 = FromWide(WindowText(Item(kEdit5)));
     form_->Edit6 = FromWide(WindowText(Item(kEdit6)));
+}
+
+// A symbol chosen: the model sets width and height, the fields show them.
+void Form1Window::SymbolChosen() {
+    const LRESULT i = SendMessageW(Item(kComboBox7), CB_GETCURSEL, 0, 0);
+    form_->ComboBox7.ItemIndex = i == CB_ERR ? -1 : static_cast<int32_t>(i);
+    form_->ComboBox7Change();
+    SetWindowTextW(Item(kEdit2), ToWide(form_->Edit2).c_str());
+    SetWindowTextW(Item(kEdit3), ToWide(form_->Edit3).c_str());
+    SendMessageW(Item(kComboBox3), CB_SETCURSEL, static_cast<WPARAM>(form_->ComboBox3.ItemIndex), 0);
+    SendMessageW(Item(kComboBox4), CB_SETCURSEL, static_cast<WPARAM>(form_->ComboBox4.ItemIndex), 0);
 }
 
 // ---- the model's calls -------------------------------------------------------------
@@ -348,6 +365,10 @@ INT_PTR CALLBACK Form1Window::DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM 
 INT_PTR Form1Window::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_COMMAND:
+        if (LOWORD(wp) == kComboBox7 && HIWORD(wp) == CBN_SELCHANGE) {
+            SymbolChosen();
+            return TRUE;
+        }
         if (HIWORD(wp) != BN_CLICKED) return FALSE;
         if (LOWORD(wp) == kButton1) {
             ControlsToModel();
@@ -378,14 +399,14 @@ INT_PTR Form1Window::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         PaintPanels();
         return TRUE;
     case WM_GETDPISCALEDSIZE: {  // the size for the new DPI, so that Windows places it right
-        *reinterpret_cast<SIZE*>(lp) = FormFrame(hwnd_, static_cast<int>(wp), Numbering());
+        *reinterpret_cast<SIZE*>(lp) = FormFrame(hwnd_, static_cast<int>(wp), Numbering(), SymbolRow());
         SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, TRUE);
         return TRUE;
     }
     case WM_DPICHANGED: {  // another monitor or display scale: where Windows suggests
         const auto* place = reinterpret_cast<const RECT*>(lp);
         LayOut(LOWORD(wp));
-        const SIZE frame = FormFrame(hwnd_, dpi_, Numbering());
+        const SIZE frame = FormFrame(hwnd_, dpi_, Numbering(), SymbolRow());
         SetWindowPos(hwnd_, nullptr, place->left, place->top, frame.cx, frame.cy, SWP_NOZORDER | SWP_NOACTIVATE);
         return TRUE;
     }

@@ -39,6 +39,8 @@ private:
     void ControlsToModel();
     HWND Item(int id) const;
     bool Numbering() const;  // the launcher's /number: the numbering row is made
+    bool SymbolRow() const;  // the launcher's /symbol: the symbol row is made
+    void SymbolChosen();     // ComboBox7's selection changed
 
     HINSTANCE instance_;
     HWND hwnd_ = nullptr;

@@ -8,7 +8,8 @@
 // before its control: the key moves the focus to the next tab stop.
 // With numbering (the launcher's /number) one row more sits above LabelM:
 // Panel1 and the client area grow by its height and LabelM and Panel2 move
-// down; the memo keeps its place.
+// down; the memo keeps its place. With the symbol mark (/symbol) the
+// symbol row sits below it (or in its place without numbering) the same way.
 // No platform header here, so that tests can read the table.
 #pragma once
 
@@ -31,6 +32,7 @@ struct Region {
 inline constexpr Region kPanel1{0, 0, 450, 189};
 inline constexpr Region kPanel2{0, 189, 450, 41};
 inline constexpr int kNumberRowHeight = 24;
+inline constexpr int kSymbolRowHeight = 24;
 
 enum class Kind { Label, Edit, List, Memo, Button };
 
@@ -64,13 +66,16 @@ enum Id : int {
     kLabel11,
     kLabel12,
     kLabel13,
+    kComboBox7,
+    kLabel14,
 };
 
 // Where a control is with numbering.
 enum class Row {
     Fixed,        // where it is without
     Number,       // in the numbering row, made only with numbering
-    BelowNumber,  // moved down by the numbering row
+    BelowNumber,  // moved down by the numbering row and the symbol row
+    Symbol,       // in the symbol row, made only with the symbol mark, below the numbering row
 };
 
 struct Control {
@@ -100,6 +105,8 @@ inline constexpr Control kControls[] = {
     {kEdit6, "Edit6", Kind::Edit, 1, 224, 176, 56, 21, u"", true, Row::Number},
     {kLabel13, "Label13", Kind::Label, 1, 288, 180, 54, 16, u"順序(&O)", false, Row::Number},
     {kComboBox6, "ComboBox6", Kind::List, 1, 346, 176, 98, 24, u"", true, Row::Number},
+    {kLabel14, "Label14", Kind::Label, 1, 8, 180, 54, 16, u"記号(&K)", false, Row::Symbol},
+    {kComboBox7, "ComboBox7", Kind::List, 1, 64, 176, 181, 24, u"", true, Row::Symbol},
     {kMemo1, "Memo1", Kind::Memo, 1, 251, 8, 193, 161, u"", false},
     {kButton1, "Button1", Kind::Button, 2, 4, 4, 85, 35, u"ＯＫ (&Y)", true},
     {kButton2, "Button2", Kind::Button, 2, 100, 4, 130, 35, u"キャンセル (&N)", true},
@@ -115,30 +122,37 @@ inline constexpr Control kControls[] = {
     {kLabelM, "LabelM", Kind::Label, 1, 1, 172, 448, 16, u"LabelM", false, Row::BelowNumber},
 };
 
-inline constexpr int ClientHeight(bool numbering) {
-    return kClientHeight + (numbering ? kNumberRowHeight : 0);
+// The height the optional rows add.
+inline constexpr int RowsHeight(bool numbering, bool symbol) {
+    return (numbering ? kNumberRowHeight : 0) + (symbol ? kSymbolRowHeight : 0);
 }
 
-inline constexpr Region Panel1(bool numbering) {
-    return {kPanel1.left, kPanel1.top, kPanel1.width, kPanel1.height + (numbering ? kNumberRowHeight : 0)};
+inline constexpr int ClientHeight(bool numbering, bool symbol = false) {
+    return kClientHeight + RowsHeight(numbering, symbol);
 }
 
-inline constexpr Region Panel2(bool numbering) {
-    return {kPanel2.left, kPanel2.top + (numbering ? kNumberRowHeight : 0), kPanel2.width, kPanel2.height};
+inline constexpr Region Panel1(bool numbering, bool symbol = false) {
+    return {kPanel1.left, kPanel1.top, kPanel1.width, kPanel1.height + RowsHeight(numbering, symbol)};
 }
 
-inline constexpr bool MadeIn(const Control& c, bool numbering) {
-    return numbering || c.row != Row::Number;
+inline constexpr Region Panel2(bool numbering, bool symbol = false) {
+    return {kPanel2.left, kPanel2.top + RowsHeight(numbering, symbol), kPanel2.width, kPanel2.height};
 }
 
-inline constexpr Region PanelOf(const Control& c, bool numbering) {
-    return c.panel == 2 ? Panel2(numbering) : Panel1(numbering);
+inline constexpr bool MadeIn(const Control& c, bool numbering, bool symbol = false) {
+    return (numbering || c.row != Row::Number) && (symbol || c.row != Row::Symbol);
+}
+
+inline constexpr Region PanelOf(const Control& c, bool numbering, bool symbol = false) {
+    return c.panel == 2 ? Panel2(numbering, symbol) : Panel1(numbering, symbol);
 }
 
 // The control's rectangle in the form's client area.
-inline constexpr Region ClientRect(const Control& c, bool numbering) {
-    const Region p = PanelOf(c, numbering);
-    const int down = numbering && c.row == Row::BelowNumber ? kNumberRowHeight : 0;
+inline constexpr Region ClientRect(const Control& c, bool numbering, bool symbol = false) {
+    const Region p = PanelOf(c, numbering, symbol);
+    int down = 0;
+    if (c.row == Row::BelowNumber) down = RowsHeight(numbering, symbol);
+    if (c.row == Row::Symbol) down = RowsHeight(numbering, false);
     return {p.left + c.left, p.top + c.top + down, c.width, c.height};
 }
 

@@ -22,6 +22,7 @@ ENDS_TITLE='m716－線分端点に矩形を作図'  # m716ends.bat passes /ends
 CIRCLE_TITLE='m716－線分交点に円を作図'  # m716circle.bat passes /circle
 CURVES_TITLE='m716－線分・円弧交点に矩形を作図'  # m716curves.bat passes /curves
 NUMBER_TITLE='m716－線分交点に番号付き矩形を作図'  # m716number.bat passes /number
+SYMBOL_TITLE='m716－線分交点に記号を作図'  # m716symbol.bat passes /symbol
 CURVES_FIXTURE="$ROOT/examples/round-plan/JWC_TEMP.TXT"  # circles and arcs among the lines
 REGISTER_TITLE='m716－記号を登録'  # m716regist.bat passes /register
 PILE_FIXTURE="$ROOT/examples/pile-symbol/JWC_TEMP.TXT"  # a circle with a cross and a solid
@@ -264,10 +265,13 @@ SHADOW='166,166,166'
 # edge and its vertical scroll bar, both Wine's, which grow with the DPI.
 # With numbering ($2 = number) the client area and the upper panel are one
 # row (24 px) taller, the lower panel one row lower, the last list is
-# ComboBox6 and the row's labels fit their boxes.
+# ComboBox6 and the row's labels fit their boxes. With the symbol row
+# ($2 = symbol) likewise, its label fitting its box; its list reaches into
+# LabelM's text, so no list is measured.
 layout_from() {
   local shot=$1 row=0 cw ch fw fh fx fy ox oy got want
   [ "${2:-}" = number ] && row=24
+  [ "${2:-}" = symbol ] && row=24
   cw=$(scaled 450); ch=$(scaled $((230 + row)))
   read -r fw fh fx fy <<<"$(convert "$shot" -fill black +opaque "$FORM" -trim -format '%w %h %X %Y' info:)"
   [ "$fw x $fh" = "$((cw - 2)) x $((ch - 2))" ] ||
@@ -288,8 +292,9 @@ layout_from() {
     done
   done
 
-  local name rect margin
-  for name in memo list; do
+  local name rect margin names="memo list"
+  [ "${2:-}" = symbol ] && names=memo
+  for name in $names; do
     case $name in
       memo) rect='251 8 193 161' ;;   # Memo1, clear of the lists on the left and LabelM below
       list) rect='64 152 89 24'       # ComboBox5, clear of its label and LabelM's text
@@ -314,8 +319,10 @@ layout_from() {
   # characters (one em each) shown, the access key in brackets too, and
   # ending short of their boxes' right edges, not clipped
   [ "$row" -gt 0 ] || return 0
-  local em=$((13 * DPI / 96)) label n
-  for label in '8 180 74 16 4' '148 180 74 16 4' '288 180 54 16 2'; do
+  local em=$((13 * DPI / 96)) label n labels="'8 180 74 16 4' '148 180 74 16 4' '288 180 54 16 2'"
+  [ "${2:-}" = symbol ] && labels="'8 180 54 16 2'"
+  eval "set -- $labels"
+  for label in "$@"; do
     read -r l t w h n <<<"$label"
     read -r l t w h <<<"$(scaled_rect $l $t $w $h)"
     read -r fw fh fx fy <<<"$(content_in "$shot" $((ox + l - 1)) $((oy + t - 1)) $((w + 1)) $((h + 1)))"
@@ -461,7 +468,10 @@ scenarios() {
   # ---- 11: a second run on the selection that holds the first run's marks
   [ "$DPI" = 96 ] && second_run
 
-  # ---- 12: m716regist.bat's /register: the pile registered through the dialog
+  # ---- 12: the symbol mark: its row, a symbol chosen, run again on the result
+  symbol_run
+
+  # ---- 13: m716regist.bat's /register: the pile registered through the dialog
   register_run
 }
 
@@ -646,6 +656,51 @@ EOF
   EXPLORER_PID=""
 }
 
+# m716symbol.bat's /symbol with two symbols registered (the pile of
+# examples/pile-symbol through m716-host register, and a footing): the dialog's symbol
+# row fitted at $DPI; Alt+K and Down choose the pile (the footing, first by
+# name, is chosen on opening), which sets width and height to its size; the
+# files equal m716-host's with --mark symbol --symbol 杭. Then the selection
+# rebuilt with the piles, run again on the symbol used last: nothing drawn,
+# again as m716-host.
+symbol_run() {
+  local TITLE=$SYMBOL_TITLE B run d
+  log "/symbol, a symbol chosen in its row, run again on the result"
+  A=$(scratch symbol "$FIXTURE")
+  B=$(scratch symbol-host "$FIXTURE")
+  d=$(scratch symbol-pile "$PILE_FIXTURE")
+  "$HOST" register "$d" --name 杭 >/dev/null || fail "m716-host register (the pile) failed"
+  for d in "$A" "$B"; do
+    cp -r "$WORK/${SUB}symbol-pile/m716sym" "$d/"
+    printf '\357\273\277-600 -400 600 -400\r\n600 -400 600 400\r\n600 400 -600 400\r\n-600 400 -600 -400\r\n' \
+      >"$d/m716sym/footing.txt"
+  done
+  for run in first second; do
+    if start_dialog "$A" "$STEP_TIMEOUT" /symbol; then
+      if [ "$run" = first ]; then
+        import -window root "$WORK/symbol$SUFFIX.png"
+        layout_from "$WORK/symbol$SUFFIX.png" symbol
+        keys alt+k Down                         # footing, then 杭
+        import -window root "$WORK/symbol-chosen$SUFFIX.png"
+      fi
+      keys Return
+      wait_exit "$A"
+    fi
+    if [ "$run" = first ]; then
+      "$HOST" run "$B" --mark symbol --symbol 杭 >/dev/null || fail "m716-host run --mark symbol failed"
+    else
+      "$HOST" run "$B" --mark symbol >/dev/null || fail "m716-host run --mark symbol (second) failed"
+    fi
+    same_file "symbol ($run)" "$A/JWC_TEMP.TXT" "$B/JWC_TEMP.TXT"
+    if [ -f "$A/m716.dat" ]; then same_settings "symbol ($run)" "$A/m716.dat" "$B/m716.dat"; else fail "symbol: no m716.dat written"; fi
+    [ "$run" = second ] && break
+    [ "$(tr -d '\r' <"$A/JWC_TEMP.TXT" | grep -c '^ci .* 150$')" -eq 8 ] || fail "symbol: not 8 piles drawn"
+    "$HOST" reselect "$A" --before "$FIXTURE" || fail "m716-host reselect failed"
+    "$HOST" reselect "$B" --before "$FIXTURE" || fail "m716-host reselect failed"
+  done
+  [ "$(tr -d '\r' <"$A/JWC_TEMP.TXT" | grep -c '^ci ')" -eq 0 ] || fail "symbol: piles drawn again"
+}
+
 # The folder lies on a small file system of its own that the rectangles
 # overflow (root only, as mount needs it): a message box names the exchange
 # file, and after OK nothing of the run is left.
@@ -696,7 +751,7 @@ for DPI in 96 144; do
   scenarios
 done
 
-log "screenshots: $WORK/{dialog,filled,message,number,number-filled,register-first,register-again,register-replace}{,-144}.png, $WORK/{write-failed,ends,circle,curves,bad-switch,second-run}.png"
+log "screenshots: $WORK/{dialog,filled,message,number,number-filled,symbol,symbol-chosen,register-first,register-again,register-replace}{,-144}.png, $WORK/{write-failed,ends,circle,curves,bad-switch,second-run}.png"
 if [ "$failures" -ne 0 ]; then
   log "$failures check(s) failed"
   exit 1

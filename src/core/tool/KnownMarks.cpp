@@ -7,6 +7,7 @@
 #include "geometry/EllipseArc.h"
 #include "geometry/FigureTolerance.h"
 #include "geometry/MyFuncGeometry.h"
+#include "tool/KnownSymbols.h"
 #include "tool/MarkPointCells.h"
 #include "tool/MarkTolerance.h"
 
@@ -213,6 +214,7 @@ TKnownMarks FindKnownMarks(const TJGdata& store, const TMarkForm& form) {
     out.arcs.assign(static_cast<size_t>(std::max(store.EntArcN, 0)), false);
     // A mark of no width or height is no rectangle and no curve the host draws.
     if (!(form.w > kMarkAbsolute && form.h > kMarkAbsolute && std::isfinite(form.w + form.h + form.an))) return out;
+    if (form.mark == TMark::Symbol) return FindKnownSymbols(store, form);
     std::vector<TFound> found;
     if (form.mark == TMark::Circle) FindCircles(store, form, out, found);
     else TRectangles(store, form).Find(out.lines, found);

@@ -40,6 +40,10 @@ void PutMarkForLabel(TJGdata& store, const TMarkForm& f, double x, double y, dou
     const TPlaced m = Place(f, x, y);
     lx = m.lx;
     ly = m.ly;
+    if (f.mark == TMark::Symbol) {
+        if (f.symbol && f.symbol->figures) S_MappedFigures(store, *f.symbol->figures, SymbolMapAt(f, x, y));
+        return;
+    }
     if (f.mark == TMark::Circle) {
         if (f.w == f.h) store.S_Circle(m.cx[0], m.cy[0], f.w / 2);
         else store.S_Arc(m.cx[0], m.cy[0], f.w / 2, 0, 360, f.h / f.w, f.an);
@@ -57,4 +61,25 @@ void LabelCorner(const TMarkForm& f, double x, double y, double& lx, double& ly)
     const TPlaced m = Place(f, x, y);
     lx = m.lx;
     ly = m.ly;
+}
+
+TFigureMap SymbolMapAt(const TMarkForm& f, double x, double y) {
+    TFigureMap map;
+    map.an = f.an;
+    if (!f.symbol) return map;
+    const TExtent& b = f.symbol->box;
+    const double bw = b.x1 - b.x0, bh = b.y1 - b.y0;
+    constexpr double kNoExtent = 1e-10;
+    const bool wide = bw > kNoExtent, high = bh > kNoExtent;
+    // A box of neither (never registered) keeps the symbol's size.
+    map.sx = wide ? f.w / bw : high ? f.h / bh : 1;
+    map.sy = high ? f.h / bh : map.sx;
+    double cx, cy;
+    RefCorner(f.kt, 4, x, y, f.w, f.h, f.an, cx, cy);
+    // The box's centre m goes to (cx, cy): the move is that less R·S·m.
+    double mx = (b.x0 + b.x1) / 2, my = (b.y0 + b.y1) / 2;
+    MapPoint(map, mx, my);
+    map.dx = cx - mx;
+    map.dy = cy - my;
+    return map;
 }

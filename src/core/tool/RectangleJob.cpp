@@ -27,7 +27,7 @@ double RealSizeFactor(const TJGdata& store) {
 }
 
 TMarkForm MarkFormOf(const TJGdata& store, const TRectangleJob& job) {
-    return {JobSize(store, job.sx, job.un1), JobSize(store, job.sy, job.un2), job.an, job.kt, job.mark};
+    return {JobSize(store, job.sx, job.un1), JobSize(store, job.sy, job.un2), job.an, job.kt, job.mark, job.symbol};
 }
 
 int32_t CurvesTakingPart(const TJGdata& store) {
@@ -122,6 +122,8 @@ TJobCounts BufferRectangles(TJGdata& store, const TRectangleJob& job, std::vecto
     store.S_Col(job.col, 1);
     store.S_Ltp(job.ltp, 1);
     store.S_Wid(job.wid);
+    // A symbol's solids are drawn in the line colour; its points take it too.
+    if (job.mark == TMark::Symbol) store.S_PCol(job.col, 1);
     // The labels take the host's current text kind (a kind outside 0..10
     // stands for it).
     if (job.number) store.S_Mjs(-1, 0, 0, 0, 0, 0);

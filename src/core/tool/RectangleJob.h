@@ -38,6 +38,8 @@ struct TRectangleJob {
     std::u16string prefix;  // as CleanPrefix leaves it
     int32_t firstNo = 1;
     TNumberOrder order = TNumberOrder::FromTop;
+    // The symbol mark's figures (with TMark::Symbol; none: nothing drawn).
+    const TMarkSymbol* symbol = nullptr;
 };
 
 // What a job drew, and on what.

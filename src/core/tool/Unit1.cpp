@@ -20,7 +20,7 @@ std::u16string AppTitle(const TLaunch& launch) {
     if (launch.points == TPoints::Ends) points = u"端点";
     if (launch.points == TPoints::Both) points = u"交点・端点";
     const char16_t* figures = launch.curves ? u"線分・円弧" : u"線分";
-    const char16_t* mark = launch.mark == TMark::Circle ? u"円" : u"矩形";
+    const char16_t* mark = launch.mark == TMark::Circle ? u"円" : launch.mark == TMark::Symbol ? u"記号" : u"矩形";
     const char16_t* numbered = launch.number ? u"番号付き" : u"";
     return std::u16string(u"m716－") + figures + points + u"に" + numbered + mark + u"を作図";
 }
@@ -38,6 +38,7 @@ constexpr TSwitch kSwitches[] = {
     {u"/ends", 0, [](TLaunch& l) { l.points = TPoints::Ends; }},
     {u"/both", 0, [](TLaunch& l) { l.points = TPoints::Both; }},
     {u"/circle", 1, [](TLaunch& l) { l.mark = TMark::Circle; }},
+    {u"/symbol", 1, [](TLaunch& l) { l.mark = TMark::Symbol; }},
     {u"/curves", 2, [](TLaunch& l) { l.curves = true; }},
     {u"/number", 3, [](TLaunch& l) { l.number = true; }},
     {u"/register", 4, [](TLaunch& l) { l.registerSymbol = true; }},
@@ -78,10 +79,11 @@ std::u16string BadSwitchText(const std::vector<std::u16string>& args) {
            u"/ends　　線分端点に矩形を作図\n" +
            u"/both　　線分交点・端点に矩形を作図\n" +
            u"/circle　矩形の代わりに円を作図\n" +
+           u"/symbol　矩形の代わりに登録した記号を作図\n" +
            u"/curves　円・円弧も対象にする（線分・円弧交点）\n" +
            u"/number　番号を付け、座標表をクリップボードへ\n" +
            u"/register　選択した図形を記号として登録（単独で指定）\n\n" +
-           u"/circle、/curves、/number は /ends、/both と併用できます。";
+           u"/circle、/symbol、/curves、/number は /ends、/both と併用できます（/circle と /symbol は併用できません）。";
 }
 
 namespace {
@@ -162,10 +164,12 @@ void TForm1::FormShow() {
         Edit6 = IToStr(firstNo);
         ComboBox6.Select(order == 1 ? 1 : 0);
     }
+    if (Launch.mark == TMark::Symbol) ShowSymbols();
 
     std::u16string shown = u"線分：" + IToStr(JG->EntLineN);
     if (Launch.curves) shown += u"　円弧：" + IToStr(CurvesTakingPart(*JG));
     // The marks an earlier run drew with the entries shown.
+    knownSymbol_ = symbol_ ? symbol_->name : u"";
     knownForm_ = MarkFormOf(*JG, EntriesShown());
     known_ = FindKnownMarks(*JG, knownForm_);
     if (!known_.points.empty()) shown += u"　既存：" + IToStr(static_cast<int32_t>(known_.points.size()));
@@ -173,6 +177,7 @@ void TForm1::FormShow() {
 }
 
 void TForm1::Button1Click() {
+    if (!AcceptSymbol()) return;
     col = ComboBox1.ItemIndex;
     ltp = ComboBox2.ItemIndex;
     wid = StrToI(Edit1);
@@ -228,7 +233,8 @@ TRectangleJob TForm1::EntriesShown() const {
     return {col,         ltp,           wid,           sx,     sy,
             un1,         un2,           an,            kt,     Launch.points,
             Launch.mark, Launch.curves, Launch.number, prefix, firstNo,
-            order == 1 ? TNumberOrder::FromBottom : TNumberOrder::FromTop};
+            order == 1 ? TNumberOrder::FromBottom : TNumberOrder::FromTop,
+            symbol_ ? &markSymbol_ : nullptr};
 }
 
 // The form's side of the rectangle job: the confirmed entries in, the
@@ -238,7 +244,7 @@ void TForm1::RunGaibuProc() {
     // units the user chose.
     const TRectangleJob job = EntriesShown();
     JobTable.clear();
-    const bool sameMark = MarkFormOf(*JG, job) == knownForm_;
+    const bool sameMark = MarkFormOf(*JG, job) == knownForm_ && (!symbol_ || symbol_->name == knownSymbol_);
     JobCounts = BufferRectangles(
         *JG, job, pnt, pnn, [this](const std::u16string& text) { SetStatus(text); }, &JobTable,
         sameMark ? &known_ : nullptr);

@@ -13,6 +13,7 @@
 #include "exchange/JwwGaibu.h"
 #include "helpers/MyFunc.h"
 #include "tool/RectangleJob.h"
+#include "tool/Symbols.h"
 
 // What the launcher chose with its switches: where the marks go and what
 // they are. The dialog and its settings are the same for every choice.
@@ -83,6 +84,7 @@ public:
     TComboModel ComboBox4;  // height unit
     TComboModel ComboBox5;  // reference point, 10 entries
     TComboModel ComboBox6;  // numbering order (with numbering only)
+    TComboModel ComboBox7;  // symbol (with the symbol mark only): the registered symbols by name
     std::u16string Edit1;   // line width
     std::u16string Edit2;   // width
     std::u16string Edit3;   // height
@@ -122,6 +124,11 @@ public:
     int32_t order = 0;      // position in OrderEntries
     bool numberSaved = false;  // the settings file holds the numbering lines
     std::vector<std::u16string> savedNumberLines;  // those lines as they stand
+    // The symbol mark's symbol, settings line 15 (kept as it stands by the
+    // other marks); Symbols is the list behind ComboBox7.
+    std::u16string symbolName;
+    std::optional<std::u16string> savedSymbolLine;  // line 15 as it stands, when there is one
+    std::vector<TSymbolInfo> Symbols;
     std::unique_ptr<TJGdata> JG;
 
     std::u16string ExeFolder;  // with its trailing separator
@@ -149,6 +156,12 @@ public:
     void FormShow();
     void Button1Click();  // confirm
     void Button2Click();  // cancel
+    // A symbol chosen in ComboBox7: width and height become its registered
+    // size in real-size millimetres.
+    void ComboBox7Change();
+    // Chooses the symbol of that name as ComboBox7Change does; false when
+    // none is listed.
+    bool ChooseSymbol(const std::u16string& name);
     void FormClose();
     void RunGaibuProc();
     void OpenDatFile();
@@ -159,6 +172,11 @@ private:
     TRectangleJob EntriesShown() const;
     bool AcceptNumbering();
     bool AcceptSize(double& size, const std::u16string& text, int32_t unit) const;
+    bool AcceptSymbol();
+    void ShowSymbols();
+    // Reads the symbol of that name unless it is the one read; false (and
+    // the system's reason in `why`) when it cannot be read.
+    bool LoadMarkSymbol(const std::u16string& name, std::error_code& why);
     void SetStatus(const std::u16string& text);
 
     std::u16string exePath_;
@@ -167,4 +185,8 @@ private:
     // knownForm_): the job takes them when the entries still draw that mark.
     TMarkForm knownForm_;
     TKnownMarks known_;
+    std::u16string knownSymbol_;  // the symbol knownForm_ had
+    // The symbol read for the mark, and its figures as the mark takes them.
+    std::unique_ptr<TSymbol> symbol_;
+    TMarkSymbol markSymbol_;
 };

@@ -1,5 +1,6 @@
 // The settings file beside the executable: eleven lines, one value each,
-// and three more for the numbering once it has been used.
+// three more for the numbering once it has been used, and the symbol's
+// name once the symbol mark has been.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -26,6 +27,8 @@ void TForm1::OpenDatFile() {
     order = 0;
     numberSaved = false;
     savedNumberLines.clear();
+    symbolName.clear();
+    savedSymbolLine.reset();
 
     if (!FileExistsS(DatFile)) return;
     std::string bytes;
@@ -51,6 +54,8 @@ void TForm1::OpenDatFile() {
     if (n > 11) prefix = CleanPrefix(lines[11]);
     if (n > 12) firstNo = std::clamp(StrToI(lines[12]), 0, kFirstNoMax);
     if (n > 13) order = StrToI(lines[13]) == 1 ? 1 : 0;
+    if (n > 14) symbolName = lines[14];
+    if (n > 14) savedSymbolLine = lines[14];
 }
 
 void TForm1::SaveDatFile() {
@@ -61,6 +66,13 @@ void TForm1::SaveDatFile() {
     // never held them stays eleven lines long.
     if (Launch.number) lines.insert(lines.end(), {prefix, IToStr(firstNo), IToStr(order)});
     else lines.insert(lines.end(), savedNumberLines.begin(), savedNumberLines.end());
+    // The symbol's name follows the numbering lines, which a run that never
+    // numbered writes as they would load.
+    if (Launch.mark == TMark::Symbol || savedSymbolLine) {
+        const std::u16string numbering[3] = {prefix, IToStr(firstNo), IToStr(order)};
+        for (size_t k = lines.size(); k < 14; ++k) lines.push_back(numbering[k - 11]);
+        lines.push_back(Launch.mark == TMark::Symbol ? symbolName : *savedSymbolLine);
+    }
     // Settings that cannot be replaced are removed, not kept stale: the next
     // start then runs with the defaults.
     DatFileError.clear();
