@@ -46,9 +46,9 @@ struct Folder {
 };
 
 struct Entries {
-    std::optional<std::u16string> symbol;  // chosen by name; else as the dialog opens
-    std::optional<std::u16string> width, height, angle;
-    std::optional<int32_t> ref;
+    std::optional<std::u16string> symbol{};  // chosen by name; else as the dialog opens
+    std::optional<std::u16string> width{}, height{}, angle{};
+    std::optional<int32_t> ref{};
 };
 
 struct Outcome {
@@ -66,7 +66,9 @@ Outcome RunIn(Folder& f, const std::string& input, const TLaunch& launch, const 
     TForm1 form(f.dir.ExePath(), view, launch);
     form.FormShow();
     const std::u16string status = form.LabelM;
-    if (e.symbol) EXPECT_TRUE(form.ChooseSymbol(*e.symbol));
+    if (e.symbol) {
+        EXPECT_TRUE(form.ChooseSymbol(*e.symbol));
+    }
     if (e.width) form.Edit2 = *e.width;
     if (e.height) form.Edit3 = *e.height;
     if (e.angle) form.Edit4 = *e.angle;
