@@ -163,6 +163,8 @@ void TForm1::FormShow() {
     // The marks an earlier run drew with the entries shown.
     knownForm_ = MarkFormOf(*JG, EntriesShown());
     known_ = FindKnownMarks(*JG, knownForm_);
+    // The points the job will draw at, found once (the preview and the job after OK take them).
+    PointsFor(EntriesShown(), known_, [this](const std::u16string& text) { SetStatus(text); });
     if (!known_.points.empty()) shown += u"　既存：" + IToStr(static_cast<int32_t>(known_.points.size()));
     SetStatus(shown);
 }
@@ -233,10 +235,11 @@ void TForm1::RunGaibuProc() {
     // units the user chose.
     const TRectangleJob job = EntriesShown();
     JobTable.clear();
-    const bool sameMark = MarkFormOf(*JG, job) == knownForm_;
+    const TKnownMarks& known = KnownFor(MarkFormOf(*JG, job));
+    // The points the preview found, when they were found without the same marks.
+    const TFoundPoints* found = points_ && SameKnownMarks(pointsKnown_, known) ? points_.get() : nullptr;
     JobCounts = BufferRectangles(
-        *JG, job, pnt, pnn, [this](const std::u16string& text) { SetStatus(text); }, &JobTable,
-        sameMark ? &known_ : nullptr);
+        *JG, job, pnt, pnn, [this](const std::u16string& text) { SetStatus(text); }, &JobTable, &known, found);
     SetStatus(u"ファイル生成中です");
     TempFileError.clear();
     if (!JG->SaveTempFile(ExeFolder + u"JWC_TEMP.TXT", &TempFileError) && !TempFileError)
