@@ -1,25 +1,9 @@
 #include "preview/Preview.h"
 
 #include "crossings/CrossingSearch.h"
+#include "exchange/SinkScope.h"
 
 namespace {
-// The figure commands go to `sink` for as long as this lives; the writer's
-// output is cut back to where it was.
-class TSinkOutput {
-public:
-    TSinkOutput(TJGdata& g, TFigureSink& sink) : g_(g), memN_(g.t_MemN) { g_.t_Sink = &sink; }
-    ~TSinkOutput() {
-        g_.t_Sink = nullptr;
-        g_.t_MemN = memN_;
-    }
-    TSinkOutput(const TSinkOutput&) = delete;
-    TSinkOutput& operator=(const TSinkOutput&) = delete;
-
-private:
-    TJGdata& g_;
-    int32_t memN_;
-};
-
 bool Marked(const std::vector<bool>& known, int32_t i) {
     return static_cast<size_t>(i) < known.size() && known[static_cast<size_t>(i)];
 }
@@ -47,18 +31,18 @@ void TPreview::ReadFigures(const TKnownMarks& known) {
     for (int32_t i = 0; i < g.EntCircN; ++i) {
         const TJwwEntCircle& c = g.EntCirc[static_cast<size_t>(i)];
         const bool part = curves && (c.att.Attr & 4) == 0 && !Marked(known.circles, i);
-        TSinkOutput to(g, part ? taking_ : others_);
+        TSinkScope to(g, part ? taking_ : others_);
         g.S_Circle(c.cx, c.cy, c.cr);
     }
     for (int32_t i = 0; i < g.EntArcN; ++i) {
         const TJwwEntArc& a = g.EntArc[static_cast<size_t>(i)];
         const bool part = curves && (a.att.Attr & 4) == 0 && !Marked(known.arcs, i);
-        TSinkOutput to(g, part ? taking_ : others_);
+        TSinkScope to(g, part ? taking_ : others_);
         g.S_Arc(a.cx, a.cy, a.cr, a.sa, a.ea, a.he, a.ka);
     }
     {
         // Points, dimensions and solids as the host would draw them again.
-        TSinkOutput to(g, others_);
+        TSinkScope to(g, others_);
         for (int32_t i = 0; i < g.EntPntN; ++i) g.S_EntTen(i, 0, 0, 0, 0);
         for (int32_t i = 0; i < g.EntMarkN; ++i) g.S_EntMark(i, 0, 0, 0, 0);
         for (int32_t i = 0; i < g.EntDimN; ++i) g.S_EntDim(i, 0, 0, 0, 0, 0, 0, 0);
