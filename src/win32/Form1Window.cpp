@@ -9,6 +9,7 @@
 #include "tool/Numbering.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 #include <cstring>
 #include <imm.h>
 
@@ -78,7 +79,7 @@ void FitList(HWND combo, const Region& place) {
 
 // The window size for the scaled client area.
 SIZE FormFrame(HWND form, int dpi, bool numbering) {
-    return FrameSize(form, ScaleToDpi(kClientWidth, dpi), ScaleToDpi(ClientHeight(numbering), dpi), dpi);
+    return FrameSize(form, ClientWidthWithPane(ClientHeight(numbering), dpi), ScaleToDpi(ClientHeight(numbering), dpi), dpi);
 }
 
 const TComboModel& ComboOf(const TForm1& f, int id) {
@@ -136,11 +137,24 @@ int Form1Window::Run(const std::u16string& exePath, int showCommand, const TLaun
 
     form_->FormShow();
     ModelToControls();
+    pane_.Show(*form_);
+    previewShown_ = true;
+    RepaintStatus(pane_.StatusText());
     ShowWindow(hwnd_, showCommand);
     SendMessageW(hwnd_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(kComboBox1)), TRUE);
 
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        // The wheel goes to the focus; over the pane it zooms there.
+        if (msg.message == WM_MOUSEWHEEL && pane_.Window() != nullptr) {
+            const POINT at{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
+            RECT r{};
+            GetWindowRect(pane_.Window(), &r);
+            if (PtInRect(&r, at)) {
+                pane_.Wheel(GET_WHEEL_DELTA_WPARAM(msg.wParam), at);
+                continue;
+            }
+        }
         if (hwnd_ != nullptr && IsDialogMessageW(hwnd_, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
@@ -170,6 +184,8 @@ void Form1Window::CreateControls() {
     ImmAssociateContext(Item(kComboBox1), nullptr);
     ImmAssociateContext(Item(kComboBox2), nullptr);
     if (Numbering()) SendMessageW(Item(kEdit5), EM_LIMITTEXT, kPrefixMax, 0);
+    // Made last: it takes no key, so the tab order stays the table's.
+    pane_.Create(instance_, hwnd_, kPreviewPaneId);
 
     LayOut(WindowDpi(hwnd_));
     const SIZE frame = FormFrame(hwnd_, dpi_, Numbering());
@@ -195,6 +211,8 @@ void Form1Window::LayOut(int dpi) {
             SetWindowPos(h, nullptr, r.left, r.top, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     if (old != nullptr) DeleteObject(old);
+    const Region pane = PaneAt(ClientHeight(Numbering()), dpi);
+    pane_.Place(pane.left, pane.top, pane.width, pane.height, dpi);
 
     const auto icon = [this, dpi](int metric, HICON& kept, WPARAM which) {
         const int size = MetricAtDpi(metric, dpi);
@@ -265,6 +283,13 @@ void Form1Window::ControlsToModel() {
     form_->ComboBox6.ItemIndex = index(kComboBox6);
     form_->Edit5 = FromWide(WindowText(Item(kEdit5)));
     form_->Edit6 = FromWide(WindowText(Item(kEdit6)));
+}
+
+// Every entry that changes the marks redraws them; the status line tells the counts.
+void Form1Window::EntriesChanged() {
+    if (!previewShown_ || closing_) return;
+    ControlsToModel();
+    if (pane_.EntriesChanged()) RepaintStatus(pane_.StatusText());
 }
 
 // ---- the model's calls -------------------------------------------------------------
@@ -348,6 +373,10 @@ INT_PTR CALLBACK Form1Window::DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM 
 INT_PTR Form1Window::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_COMMAND:
+        if (HIWORD(wp) == EN_CHANGE || HIWORD(wp) == CBN_SELCHANGE) {
+            EntriesChanged();
+            return FALSE;
+        }
         if (HIWORD(wp) != BN_CLICKED) return FALSE;
         if (LOWORD(wp) == kButton1) {
             ControlsToModel();

@@ -79,11 +79,16 @@ bool TPreview::Update() {
 
 std::u16string TPreview::StatusText() const {
     std::u16string s;
+    const auto put = [&s](const char16_t* name, int32_t n) {
+        if (!s.empty()) s.append(u"　");
+        s.append(name);
+        s.append(IToStr(n));
+    };
     const TPoints points = form_.Launch.points;
-    if (points != TPoints::Ends) s += u"交点：" + IToStr(counts_.crossings);
-    if (points != TPoints::Crossings) s += (s.empty() ? u"" : u"　") + std::u16string(u"端点：") + IToStr(counts_.ends);
-    s += u"　作図：" + IToStr(counts_.rectangles);
-    if (counts_.known > 0) s += u"　既存：" + IToStr(counts_.known);
+    if (points != TPoints::Ends) put(u"交点：", counts_.crossings);
+    if (points != TPoints::Crossings) put(u"端点：", counts_.ends);
+    put(u"作図：", counts_.rectangles);
+    if (counts_.known > 0) put(u"既存：", counts_.known);
     return s;
 }
 
