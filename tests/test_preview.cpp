@@ -222,7 +222,9 @@ TEST(Preview, MarksAreTheCommandsOkWrites) {
                         const std::string written = run.Confirm();
                         ExpectSameMarks(p, written, what);
                         ExpectSameCounts(p.Counts(), run.form.JobCounts, what);
-                        if (second) EXPECT_GT(p.Counts().known, 0) << what;
+                        if (second) {
+                            EXPECT_GT(p.Counts().known, 0) << what;
+                        }
                         EXPECT_GT(p.Counts().rectangles, 0) << what;
                         // Looking first changes nothing OK writes.
                         EXPECT_EQ(shown.Confirm(), written) << what;

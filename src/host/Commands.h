@@ -9,12 +9,14 @@ extern const TCommand kCancelCommand;  // cancel FOLDER
 extern const TCommand kSvgCommand;     // svg FOLDER [--out FILE]
 extern const TCommand kReemitCommand;  // reemit FOLDER [options]
 extern const TCommand kReselectCommand;  // reselect FOLDER --before FILE
+extern const TCommand kPreviewCommand;   // preview FOLDER [options]
 
 int CmdRun(const TArgs& args);
 int CmdCancel(const TArgs& args);
 int CmdSvg(const TArgs& args);
 int CmdReemit(const TArgs& args);
 int CmdReselect(const TArgs& args);
+int CmdPreview(const TArgs& args);
 
 // Runs m716-host with the arguments after the program's name (UTF-8).
 int HostMain(const std::vector<std::string>& args);

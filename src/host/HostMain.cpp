@@ -19,6 +19,7 @@ const TEntry kCommands[] = {
     {kSvgCommand, CmdSvg},
     {kReemitCommand, CmdReemit},
     {kReselectCommand, CmdReselect},
+    {kPreviewCommand, CmdPreview},
 };
 
 constexpr const char* kIntro =

@@ -16,8 +16,6 @@ constexpr COLORREF kOthers = RGB(192, 192, 192);
 constexpr COLORREF kMarks = RGB(224, 0, 0);
 constexpr COLORREF kStaleMarks = RGB(160, 160, 160);
 constexpr COLORREF kFrame = RGB(128, 128, 128);
-// One wheel notch enlarges by a quarter.
-constexpr double kZoomStep = 1.25;
 // GDI takes 32-bit coordinates; a zoom far in keeps them well inside.
 constexpr double kCoordinateMax = 1e7;
 
@@ -82,7 +80,7 @@ void PreviewPane::Create(HINSTANCE instance, HWND parent, int id) {
 
 void PreviewPane::Show(TForm1& form) {
     preview_ = std::make_unique<TPreview>(form);
-    preview_->FitTo(width_, height_, form_layout::ScaleToDpi(kPaneMargin, dpi_));
+    preview_->FitTo(width_, height_, PaneMarginAt(dpi_));
     ViewChanged();
 }
 
@@ -96,7 +94,7 @@ void PreviewPane::Place(int left, int top, int width, int height, int dpi) {
                              DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                              DEFAULT_PITCH | FF_DONTCARE, reinterpret_cast<const wchar_t*>(form_layout::kFontFace));
     SetWindowPos(hwnd_, nullptr, left, top, width_, height_, SWP_NOZORDER | SWP_NOACTIVATE);
-    if (preview_) preview_->FitTo(width_, height_, form_layout::ScaleToDpi(kPaneMargin, dpi_));
+    if (preview_) preview_->FitTo(width_, height_, PaneMarginAt(dpi_));
     ViewChanged();
 }
 
@@ -116,7 +114,7 @@ std::u16string PreviewPane::StatusText() const {
 void PreviewPane::Wheel(int delta, POINT screen) {
     if (!preview_ || delta == 0) return;
     ScreenToClient(hwnd_, &screen);
-    preview_->view.ZoomAbout(screen.x, screen.y, std::pow(kZoomStep, delta / static_cast<double>(WHEEL_DELTA)));
+    preview_->view.ZoomAbout(screen.x, screen.y, std::pow(kWheelZoom, delta / static_cast<double>(WHEEL_DELTA)));
     ViewChanged();
 }
 

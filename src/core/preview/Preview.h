@@ -13,8 +13,12 @@
 #include "preview/PreviewShapes.h"
 #include "tool/Unit1.h"
 
-// Pixels left free around the fitted selection at 96 DPI.
+// Pixels left free around the fitted selection at 96 DPI, and at `dpi`
+// (to the nearest pixel, as the dialog scales its layout).
 inline constexpr int kPaneMargin = 8;
+inline constexpr int PaneMarginAt(int dpi) { return (2 * kPaneMargin * dpi + 96) / 192; }
+// The factor of one wheel notch (WHEEL_DELTA): a quarter larger.
+inline constexpr double kWheelZoom = 1.25;
 
 class TPreview {
 public:
