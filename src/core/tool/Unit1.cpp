@@ -208,11 +208,20 @@ bool TForm1::AcceptSize(double& size, const std::u16string& text, int32_t unit) 
 // leave the stored ones alone.
 bool TForm1::AcceptNumbering() {
     if (!Launch.number) return true;
+    TRectangleJob typed;
+    if (!NumberingTyped(typed)) return false;
+    firstNo = typed.firstNo;
+    prefix = typed.prefix;
+    order = typed.order == TNumberOrder::FromBottom ? 1 : 0;
+    return true;
+}
+
+bool TForm1::NumberingTyped(TRectangleJob& job) const {
     const int32_t no = StrToI(Edit6);
     if (!IsIntegerText(Edit6) || no < 0 || no > kFirstNoMax) return false;
-    firstNo = no;
-    prefix = CleanPrefix(Edit5);
-    order = ComboBox6.ItemIndex == 1 ? 1 : 0;
+    job.firstNo = no;
+    job.prefix = CleanPrefix(Edit5);
+    job.order = ComboBox6.ItemIndex == 1 ? TNumberOrder::FromBottom : TNumberOrder::FromTop;
     return true;
 }
 

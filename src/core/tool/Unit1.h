@@ -171,6 +171,8 @@ private:
     // The job of the fields as they stand (after a confirmation: as confirmed).
     TRectangleJob EntriesShown() const;
     bool AcceptNumbering();
+    // The numbering fields as typed into `job`; false when OK would refuse them.
+    bool NumberingTyped(TRectangleJob& job) const;
     bool AcceptSize(double& size, const std::u16string& text, int32_t unit) const;
     void SetStatus(const std::u16string& text);
 

@@ -16,13 +16,7 @@ bool TForm1::EntriesTyped(TRectangleJob& job) const {
     if (!AcceptSize(typed.sx, Edit2, typed.un1) || !AcceptSize(typed.sy, Edit3, typed.un2)) return false;
     typed.an = StrToF(Edit4);
     typed.kt = ComboBox5.ItemIndex;
-    if (Launch.number) {
-        const int32_t no = StrToI(Edit6);
-        if (!IsIntegerText(Edit6) || no < 0 || no > kFirstNoMax) return false;
-        typed.firstNo = no;
-        typed.prefix = CleanPrefix(Edit5);
-        typed.order = ComboBox6.ItemIndex == 1 ? TNumberOrder::FromBottom : TNumberOrder::FromTop;
-    }
+    if (Launch.number && !NumberingTyped(typed)) return false;
     job = typed;
     return true;
 }
