@@ -346,6 +346,32 @@ TEST(Preview, FiguresTakingPartAndTheOthers) {
     }
 }
 
+// A selection of curves alone is fitted by their true extent: an arc by its
+// sweep, a tilted ellipse by its outline, not by centre and radius.
+TEST(Preview, CurvesAreFittedByTheirOutline) {
+    struct Case {
+        const char* record;
+        double x0, y0, x1, y1;
+    } const cases[] = {
+        {"ci 0 0 10", -10, -10, 10, 10},
+        {"ci 0 0 10 0 90 1 0", 0, 0, 10, 10},
+        {"ci 0 0 10 90 180 1 0", -10, 0, 0, 10},
+        {"ci 0 0 10 270 90 1 0", 0, -10, 10, 10},  // through 0 degrees
+        {"ci 0 0 10 0 360 0.5 90", -5, -10, 5, 10},
+        {"ci 5 5 10 0 360 0.5 0", -5, 2.5, 15, 7.5},
+    };
+    for (const Case& c : cases) {
+        Opened shown(Utf8File({c.record}), {TPoints::Crossings, TMark::Rectangle, true, false}, {});
+        TPreview p(shown.form);
+        p.FitTo(120, 120, 10);
+        const double s = 100 / std::max(c.x1 - c.x0, c.y1 - c.y0);
+        EXPECT_NEAR(p.view.Scale(), s, 1e-9) << c.record;
+        const TPanePt lo = p.view.ToPane(c.x0, c.y0), hi = p.view.ToPane(c.x1, c.y1);
+        EXPECT_NEAR((lo.x + hi.x) / 2, 60, 1e-9) << c.record;
+        EXPECT_NEAR((lo.y + hi.y) / 2, 60, 1e-9) << c.record;
+    }
+}
+
 TEST(Preview, NoFigureIsSaidInThePane) {
     Opened shown(Utf8File({"hk 0"}), {}, {});
     TPreview p(shown.form);
@@ -391,7 +417,7 @@ TEST(Preview, LabelsBeyondTheLimitAreCountedNotShown) {
     TPreview p(shown.form);
     EXPECT_EQ(p.Counts().rectangles, 400);
     EXPECT_EQ(p.Marks().LabelCount(), 400u);
-    EXPECT_EQ(p.Marks().Labels().size(), kLabelMax);
+    EXPECT_EQ(p.Marks().Labels().size(), 300u);
     EXPECT_EQ(p.Marks().Labels()[0].text, u"C1");
 }
 

@@ -12,7 +12,7 @@
 
 #include "exchange/JwwGaibu.h"
 #include "exchange/SecondSelection.h"
-#include "ScratchRoot.h"
+#include "DialogFixture.h"
 #include "text/TextCodec.h"
 
 namespace fs = std::filesystem;
@@ -21,11 +21,11 @@ namespace {
 
 using Lines = std::vector<std::u16string>;
 
+// Each call its own folder: ctest runs the cases side by side.
 std::unique_ptr<TJGdata> ReadBytes(const std::string& bytes) {
-    const fs::path dir = ScratchRoot() / "test_second_selection_tmp";
-    fs::create_directories(dir);
-    const fs::path p = dir / "JWC_TEMP.TXT";
-    std::ofstream(p, std::ios::binary) << bytes;
+    const ScratchFolder dir;
+    const fs::path p = dir.Path("JWC_TEMP.TXT");
+    dir.Write("JWC_TEMP.TXT", bytes);
     auto g = std::make_unique<TJGdata>();
     EXPECT_TRUE(g->OpenTempFile(FromUtf8(p.string())));
     return g;
