@@ -493,3 +493,91 @@ TEST(Preview, TheViewIsKeptWhileTheEntriesChange) {
     p.Fit();
     EXPECT_FALSE(p.view == zoomed);
 }
+
+// The shapes in pane pixels, figure by figure: a solid's outline closed
+// through every corner, a point as a pixel's stroke, a rectangle's sides as
+// one polyline, a curve in pieces of about 4 pixels (at least 8 a turn).
+TEST(PreviewShapes, EachFigureInPanePixels) {
+    TPaneView v(200, 200);
+    TPaneBox box;
+    box.Add(0, 0);
+    box.Add(100, 100);
+    v.Fit(box, 0);  // 2 pixels a unit, (0, 0) at (0, 200)
+    struct Case {
+        const char* name;
+        void (*put)(TPreviewShapes&);
+        std::vector<std::vector<TPanePt>> want;
+    } const cases[] = {
+        {"solid of three",
+         [](TPreviewShapes& s) {
+             const double x[] = {0, 10, 0}, y[] = {0, 0, 10};
+             s.Solid(x, y, 3);
+         },
+         {{{0, 200}, {20, 200}, {0, 180}, {0, 200}}}},
+        {"solid of four",
+         [](TPreviewShapes& s) {
+             const double x[] = {0, 10, 10, 0}, y[] = {0, 0, 10, 10};
+             s.Solid(x, y, 4);
+         },
+         {{{0, 200}, {20, 200}, {20, 180}, {0, 180}, {0, 200}}}},
+        {"solid of two",
+         [](TPreviewShapes& s) {
+             const double x[] = {0, 10}, y[] = {0, 5};
+             s.Solid(x, y, 2);
+         },
+         {{{0, 200}, {20, 190}}}},
+        {"point", [](TPreviewShapes& s) { s.Point(10, 10); }, {{{20, 180}, {21, 180}}}},
+        {"rectangle's sides",
+         [](TPreviewShapes& s) {
+             s.Line(0, 0, 5, 0);
+             s.Line(5, 0, 5, 5);
+             s.Line(5, 5, 0, 5);
+             s.Line(0, 5, 0, 0);
+         },
+         {{{0, 200}, {10, 200}, {10, 190}, {0, 190}, {0, 200}}}},
+        {"segments apart",
+         [](TPreviewShapes& s) {
+             s.Line(0, 0, 5, 0);
+             s.Line(0, 5, 5, 5);
+         },
+         {{{0, 200}, {10, 200}}, {{0, 190}, {10, 190}}}},
+    };
+    for (const Case& c : cases) {
+        TPreviewShapes s;
+        c.put(s);
+        TPanePolylines out;
+        s.ToPane(v, out);
+        std::vector<std::vector<TPanePt>> got;
+        size_t at = 0;
+        for (const uint32_t n : out.counts) {
+            got.emplace_back(out.pts.begin() + static_cast<std::ptrdiff_t>(at),
+                             out.pts.begin() + static_cast<std::ptrdiff_t>(at + n));
+            at += n;
+        }
+        ASSERT_EQ(got.size(), c.want.size()) << c.name;
+        for (size_t k = 0; k < got.size(); ++k) {
+            ASSERT_EQ(got[k].size(), c.want[k].size()) << c.name << " polyline " << k;
+            for (size_t j = 0; j < got[k].size(); ++j) {
+                EXPECT_NEAR(got[k][j].x, c.want[k][j].x, 1e-9) << c.name << " point " << j;
+                EXPECT_NEAR(got[k][j].y, c.want[k][j].y, 1e-9) << c.name << " point " << j;
+            }
+        }
+    }
+    // Curves: a circle of 100 pixels' radius in pieces of at most 4 pixels,
+    // a tiny one still a polygon of 8, a quarter arc a quarter of the pieces.
+    struct Curve {
+        double r, sa, ea;
+        uint32_t least, most;  // points
+    } const curves[] = {{50, 0, 360, 158, 200}, {0.5, 0, 360, 9, 9}, {50, 0, 90, 40, 52}};
+    for (const Curve& c : curves) {
+        TPreviewShapes s;
+        s.Arc(50, 50, c.r, c.sa, c.ea, 1, 0);
+        TPanePolylines out;
+        s.ToPane(v, out);
+        ASSERT_EQ(out.counts.size(), 1u) << c.r;
+        EXPECT_GE(out.counts[0], c.least) << c.r << " " << c.ea;
+        EXPECT_LE(out.counts[0], c.most) << c.r << " " << c.ea;
+        for (size_t k = 1; k < out.pts.size(); ++k)
+            EXPECT_LE(std::hypot(out.pts[k].x - out.pts[k - 1].x, out.pts[k].y - out.pts[k - 1].y), 4.0) << c.r;
+    }
+}
