@@ -121,3 +121,29 @@ TEST(FigureSink, ScopeLeavesTheWriterAsItWas) {
     }
     EXPECT_EQ(Buffered(looked), Buffered(plain));
 }
+
+// The explicit text size and colour ("cn0 w h d c") one field at a time:
+// a scope that changed it puts it back, so the same change after the scope
+// is written again.
+TEST(FigureSink, ScopePutsBackTheTextSizeField) {
+    struct Case {
+        const char* field;
+        double w, h, d;
+        int32_t col;
+    } const cases[] = {{"width", 3, 2, 0, 1}, {"height", 2, 3, 0, 1}, {"spacing", 2, 2, 1, 1}, {"colour", 2, 2, 0, 5}};
+    for (const Case& c : cases) {
+        TJGdata plain, looked;
+        Recorder r;
+        for (TJGdata* g : {&plain, &looked}) {
+            g->S_Init();
+            g->S_Mjs(0, 2, 2, 0, 1, 0);
+        }
+        {
+            const TSinkScope look(looked, r);
+            looked.S_Mjs(0, c.w, c.h, c.d, c.col, 0);
+        }
+        for (TJGdata* g : {&plain, &looked}) g->S_Mjs(0, c.w, c.h, c.d, c.col, 0);
+        EXPECT_EQ(Buffered(looked), Buffered(plain)) << c.field;
+        EXPECT_EQ(Buffered(plain).size(), 2u) << c.field;
+    }
+}
