@@ -83,9 +83,9 @@ std::vector<std::u16string> With(std::vector<std::u16string> head, const std::ve
 TEST(RectangleJob, OneCrossingGivesOneRectangleAndEveryProgressText) {
     JobResult r = RunJob({"0 0 10 10", "0 10 10 0", "20 0 30 0"});
     EXPECT_EQ(r.lines, With(kState, {u"5 5 15 5", u"15 5 15 15", u"15 15 5 15", u"5 15 5 5"}));
-    EXPECT_EQ(r.statuses, (std::vector<std::u16string>{u"線分：3", u"線分データ参照中です",
-                                                        u"線分データ交点計算中(1／3)",
-                                                        u"線分データ交点計算中(2／3)", u"ファイル生成中です"}));
+    // The points are found as the dialog opens; the job after OK takes them.
+    EXPECT_EQ(r.statuses, (std::vector<std::u16string>{u"線分データ交点計算中(1／3)", u"線分データ交点計算中(2／3)",
+                                                        u"線分：3", u"線分データ参照中です", u"ファイル生成中です"}));
 }
 
 TEST(RectangleJob, FewerThanTwoSegmentsWriteTheStateOnly) {
@@ -328,8 +328,8 @@ TEST(RectangleJob, CircleOrEllipseIsDecidedAfterTheUnits) {
 
 TEST(RectangleJob, DimensionSegmentStillAdvancesTheProgress) {
     JobResult r = RunJob({"z3", "0 0 10 10", "0 10 10 0", "0 5 10 5"});
-    EXPECT_EQ(r.statuses[2], u"線分データ交点計算中(1／3)");
-    EXPECT_EQ(r.statuses[3], u"線分データ交点計算中(2／3)");
+    EXPECT_EQ(r.statuses[0], u"線分データ交点計算中(1／3)");
+    EXPECT_EQ(r.statuses[1], u"線分データ交点計算中(2／3)");
 }
 
 TEST(RectangleJob, CentredRectangle) {

@@ -11,6 +11,7 @@ extern const TCommand kReemitCommand;  // reemit FOLDER [options]
 extern const TCommand kReselectCommand;  // reselect FOLDER --before FILE
 extern const TCommand kRegisterCommand;  // register FOLDER --name NAME [--replace]
 extern const TCommand kSymbolsCommand;   // symbols FOLDER
+extern const TCommand kPreviewCommand;   // preview FOLDER [options]
 
 int CmdRun(const TArgs& args);
 int CmdCancel(const TArgs& args);
@@ -19,6 +20,7 @@ int CmdReemit(const TArgs& args);
 int CmdReselect(const TArgs& args);
 int CmdRegister(const TArgs& args);
 int CmdSymbols(const TArgs& args);
+int CmdPreview(const TArgs& args);
 
 // Runs m716-host with the arguments after the program's name (UTF-8).
 int HostMain(const std::vector<std::string>& args);

@@ -21,6 +21,7 @@ const TEntry kCommands[] = {
     {kReselectCommand, CmdReselect},
     {kRegisterCommand, CmdRegister},
     {kSymbolsCommand, CmdSymbols},
+    {kPreviewCommand, CmdPreview},
 };
 
 constexpr const char* kIntro =

@@ -9,6 +9,7 @@
 #include "tool/Numbering.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 #include <cstring>
 #include <imm.h>
 
@@ -78,7 +79,8 @@ void FitList(HWND combo, const Region& place) {
 
 // The window size for the scaled client area.
 SIZE FormFrame(HWND form, int dpi, bool numbering, bool symbol) {
-    return FrameSize(form, ScaleToDpi(kClientWidth, dpi), ScaleToDpi(ClientHeight(numbering, symbol), dpi), dpi);
+    return FrameSize(form, ClientWidthWithPane(ClientHeight(numbering, symbol), dpi),
+                     ScaleToDpi(ClientHeight(numbering, symbol), dpi), dpi);
 }
 
 const TComboModel& ComboOf(const TForm1& f, int id) {
@@ -137,11 +139,24 @@ int Form1Window::Run(const std::u16string& exePath, int showCommand, const TLaun
 
     form_->FormShow();
     ModelToControls();
+    pane_.Show(*form_);
+    previewShown_ = true;
+    RepaintStatus(pane_.StatusText());
     ShowWindow(hwnd_, showCommand);
     SendMessageW(hwnd_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(kComboBox1)), TRUE);
 
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        // The wheel goes to the focus; over the pane it zooms there.
+        if (msg.message == WM_MOUSEWHEEL && pane_.Window() != nullptr) {
+            const POINT at{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
+            RECT r{};
+            GetWindowRect(pane_.Window(), &r);
+            if (PtInRect(&r, at)) {
+                pane_.Wheel(GET_WHEEL_DELTA_WPARAM(msg.wParam), at);
+                continue;
+            }
+        }
         if (hwnd_ != nullptr && IsDialogMessageW(hwnd_, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
@@ -175,6 +190,8 @@ void Form1Window::CreateControls() {
     ImmAssociateContext(Item(kComboBox1), nullptr);
     ImmAssociateContext(Item(kComboBox2), nullptr);
     if (Numbering()) SendMessageW(Item(kEdit5), EM_LIMITTEXT, kPrefixMax, 0);
+    // Made last: it takes no key, so the tab order stays the table's.
+    pane_.Create(instance_, hwnd_, kPreviewPaneId);
 
     LayOut(WindowDpi(hwnd_));
     const SIZE frame = FormFrame(hwnd_, dpi_, Numbering(), SymbolRow());
@@ -200,6 +217,8 @@ void Form1Window::LayOut(int dpi) {
             SetWindowPos(h, nullptr, r.left, r.top, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     if (old != nullptr) DeleteObject(old);
+    const Region pane = PaneAt(ClientHeight(Numbering(), SymbolRow()), dpi);
+    pane_.Place(pane.left, pane.top, pane.width, pane.height, dpi);
 
     const auto icon = [this, dpi](int metric, HICON& kept, WPARAM which) {
         const int size = MetricAtDpi(metric, dpi);
@@ -278,10 +297,21 @@ void Form1Window::SymbolChosen() {
     const LRESULT i = SendMessageW(Item(kComboBox7), CB_GETCURSEL, 0, 0);
     form_->ComboBox7.ItemIndex = i == CB_ERR ? -1 : static_cast<int32_t>(i);
     form_->ComboBox7Change();
+    // The fields follow the model; their change notes must not read the
+    // units back before these are set too.
+    showingModel_ = true;
     SetWindowTextW(Item(kEdit2), ToWide(form_->Edit2).c_str());
     SetWindowTextW(Item(kEdit3), ToWide(form_->Edit3).c_str());
     SendMessageW(Item(kComboBox3), CB_SETCURSEL, static_cast<WPARAM>(form_->ComboBox3.ItemIndex), 0);
     SendMessageW(Item(kComboBox4), CB_SETCURSEL, static_cast<WPARAM>(form_->ComboBox4.ItemIndex), 0);
+    showingModel_ = false;
+}
+
+// Every entry that changes the marks redraws them; the status line tells the counts.
+void Form1Window::EntriesChanged() {
+    if (!previewShown_ || closing_ || showingModel_) return;
+    ControlsToModel();
+    if (pane_.EntriesChanged()) RepaintStatus(pane_.StatusText());
 }
 
 // ---- the model's calls -------------------------------------------------------------
@@ -367,7 +397,12 @@ INT_PTR Form1Window::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_COMMAND:
         if (LOWORD(wp) == kComboBox7 && HIWORD(wp) == CBN_SELCHANGE) {
             SymbolChosen();
+            EntriesChanged();
             return TRUE;
+        }
+        if (HIWORD(wp) == EN_CHANGE || HIWORD(wp) == CBN_SELCHANGE) {
+            EntriesChanged();
+            return FALSE;
         }
         if (HIWORD(wp) != BN_CLICKED) return FALSE;
         if (LOWORD(wp) == kButton1) {

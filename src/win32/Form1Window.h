@@ -4,6 +4,7 @@
 
 #include "tool/Unit1.h"
 
+#include "PreviewPane.h"
 #include "WinHeaders.h"
 
 #include <memory>
@@ -52,4 +53,9 @@ private:
     HBRUSH memoBrush_ = nullptr;
     bool closing_ = false;
     std::unique_ptr<TForm1> form_;
+    // The preview beside the entries; made after the form, gone before it.
+    void EntriesChanged();
+    PreviewPane pane_;
+    bool previewShown_ = false;
+    bool showingModel_ = false;  // SymbolChosen is setting the fields
 };

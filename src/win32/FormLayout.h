@@ -196,4 +196,16 @@ inline constexpr int BevelWidth(int dpi) {
     return dpi < 192 ? 1 : dpi / 96;
 }
 
+// The preview pane: right of the panels (and so of the memo), the client
+// area's full height, square, at every DPI; the client area widens by it.
+// `clientHeight` is the height of the panels at 96 DPI (ClientHeight).
+inline constexpr Region PaneAt(int clientHeight, int dpi) {
+    const int side = ScaleToDpi(clientHeight, dpi);
+    return {ScaleToDpi(kClientWidth, dpi), 0, side, side};
+}
+inline constexpr int ClientWidthWithPane(int clientHeight, int dpi) {
+    const Region pane = PaneAt(clientHeight, dpi);
+    return pane.left + pane.width;
+}
+
 }  // namespace form_layout

@@ -71,7 +71,10 @@ trap 'exit 143' TERM INT
 
 display_file="$WORK/display"
 rm -f "$display_file"
-Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp 4>"$display_file" >"$WORK/xvfb.log" 2>&1 &
+# A screen as large as a 150 % display's (the dialog with its preview pane is
+# over 1,000 pixels wide at 144 DPI); at 96 DPI the dialog must still fit
+# 1024 x 768, which the preview case checks.
+Xvfb -displayfd 4 -screen 0 1920x1080x24 -nolisten tcp 4>"$display_file" >"$WORK/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 1 100); do [ -s "$display_file" ] && break; sleep 0.1; done
 [ -s "$display_file" ] || die "Xvfb did not start (see $WORK/xvfb.log)"
@@ -473,6 +476,9 @@ scenarios() {
 
   # ---- 13: m716regist.bat's /register: the pile registered through the dialog
   register_run
+
+  # ---- 14: the preview pane shows the marks OK will draw, where the core puts them
+  preview_run
 }
 
 # m716regist.bat's /register: the registration dialog at $DPI, its client
@@ -515,6 +521,74 @@ register_run() {
   fi
   same_file register "$A/JWC_TEMP.TXT" "$PILE_FIXTURE"
   [ -e "$A/m716.dat" ] && fail "register: settings written"
+}
+
+# Four crossings far apart; the settings give 5 x 5 drawing-size mm at a
+# scale of 1:4 (20 units). The pane's red marks must lie where m716-host
+# preview puts them (±2 px) on opening, after a larger width is typed, after
+# the width unit becomes real-size mm and after a wheel turn over one mark;
+# OK then writes what m716-host run writes with those entries.
+preview_run() {
+  log "preview pane"
+  local four="$WORK/${SUB}four.TXT" A B side left top fw fh fx fy cx cy n
+  printf '\357\273\277hs 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4\r\n-20 0 220 0\r\n-20 200 220 200\r\n0 -20 0 220\r\n200 -20 200 220\r\n' >"$four"
+  A=$(scratch preview "$four")
+  B=$(scratch preview-host "$four")
+  printf '\357\273\27750\r\n50\r\n0\r\n0\r\n0\r\n5\r\n5\r\n0\r\n0\r\n0\r\n4\r\n' >"$A/m716.dat"
+  cp "$A/m716.dat" "$B/m716.dat"
+  side=$(scaled 230)
+  # pane_check NAME [preview options]: the screenshot against m716-host preview
+  pane_check() {
+    local name=$1 shot="$WORK/preview-$1$SUFFIX.png"
+    shift
+    sleep 0.5
+    import -window root "$shot"
+    "$HOST" preview "$B" --pane "$side" --dpi "$DPI" "$@" >"$WORK/${SUB}preview-$name.txt" ||
+      { fail "preview $name: m716-host preview failed"; return; }
+    python3 "$HERE/pane_marks.py" "$shot" "$left" "$top" "$side" "$WORK/${SUB}preview-$name.txt" ||
+      fail "preview $name: the pane's marks are not where the core puts them"
+  }
+  if start_dialog "$A"; then
+    import -window root "$WORK/preview$SUFFIX.png"
+    # the client area's origin: one pixel above and left of the form's colour
+    read -r fw fh fx fy <<<"$(convert "$WORK/preview$SUFFIX.png" -fill black +opaque "$FORM" -trim -format '%w %h %X %Y' info:)"
+    left=$((fx - 1 + $(scaled 450))); top=$((fy - 1))
+    pane_check open
+    keys Tab Tab Tab; type_text 10        # a larger width
+    pane_check wider --width 10
+    n=$(python3 - "$WORK/${SUB}preview-open.txt" "$WORK/${SUB}preview-wider.txt" <<'EOF2'
+import sys
+def sizes(f):
+    return [int(l.split()[3]) - int(l.split()[1]) for l in open(f) if l.startswith('mark')]
+a, b = sizes(sys.argv[1]), sizes(sys.argv[2])
+print('ok' if a and len(a) == len(b) and all(y > x * 1.8 for x, y in zip(a, b)) else 'no')
+EOF2
+)
+    [ "$n" = ok ] || fail "preview: a width twice as large does not draw marks twice as wide"
+    keys Tab Down                         # width unit: 実寸mm, a quarter of it at 1:4
+    pane_check real --width 10 --width-unit 1
+    # the wheel over the first mark zooms about it
+    read -r cx cy <<<"$(awk '/^mark/ { print int(($2 + $4) / 2), int(($3 + $5) / 2); exit }' "$WORK/${SUB}preview-real.txt")"
+    xdotool mousemove $((left + cx)) $((top + cy)); sleep 0.3
+    xdotool click 4; sleep 0.3
+    xdotool mousemove 5 5
+    pane_check wheel --width 10 --width-unit 1 --zoom 1 --zoom-x "$cx" --zoom-y "$cy"
+    keys Return
+    wait_exit "$A"
+  fi
+  "$HOST" run "$B" --width 10 --width-unit 1 >/dev/null || fail "m716-host run (preview) failed"
+  same_file preview "$A/JWC_TEMP.TXT" "$B/JWC_TEMP.TXT"
+
+  # at 96 DPI the numbered dialog with its pane fits the smallest screen
+  [ "$DPI" = 96 ] || return 0
+  A=$(scratch preview-number "$four")
+  if TITLE="$NUMBER_TITLE" start_dialog "$A" "$STEP_TIMEOUT" /number; then
+    read -r fw fh <<<"$(xdotool getwindowgeometry "$WINDOW" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')"
+    { [ -n "$fw" ] && [ "$fw" -le 1024 ] && [ "$fh" -le 768 ]; } ||
+      fail "preview: the numbered dialog is $fw x $fh, larger than 1024 x 768"
+    keys Escape
+    wait_exit "$A"
+  fi
 }
 
 # One launcher's switch: m716.exe started with SWITCH in a scratch folder

@@ -7,6 +7,7 @@
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
     if (!AllFinite(x1, y1, x2, y2) || PointsCoincide(x1, y1, x2, y2)) return;
+    if (t_Sink) return t_Sink->Line(x1, y1, x2, y2);
     // No keyword: a line of exactly four numbers is a segment to the host.
     // Built in a scratch line and copied into the buffer at its exact size.
     thread_local std::u16string line;
@@ -22,9 +23,14 @@ void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
     SendMem(line);
 }
 
-void TJGdata::S_PLineStart() { SendMem(u"pl"); }
+// A sink takes the segments alone: it has no curve frame.
+void TJGdata::S_PLineStart() {
+    if (!t_Sink) SendMem(u"pl");
+}
 
-void TJGdata::S_PLineEnd() { SendMem(u"#"); }
+void TJGdata::S_PLineEnd() {
+    if (!t_Sink) SendMem(u"#");
+}
 
 void TJGdata::S_PLineSet(double px1, double py1, double px2, double py2) {
     ++t_PLineN;

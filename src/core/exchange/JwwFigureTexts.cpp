@@ -24,6 +24,7 @@ std::u16string TextLine(const char16_t* keyword, double x1, double y1, double x2
 void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2, const std::u16string& m) {
     if (!AllFinite(x1, y1, x2, y2) || DirectionVanishes(x2, y2)) return;
     if (DelSpace(m).empty()) return;
+    if (t_Sink) return t_Sink->Text(no, x1, y1, x2, y2, m);
     SendMem(TextLine(TextKeyword(no), x1, y1, x2, y2, CommandText(m)));
 }
 
@@ -34,6 +35,10 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2,
     const bool measured = DelSpace(m).empty();
     if (measured && !std::isfinite(PointDist(lx1, ly1, lx2, ly2))) return;
     const std::u16string text = measured ? DimLengthText(lx1, ly1, lx2, ly2) : CommandText(m);
+    if (t_Sink) {
+        t_Sink->Line(lx1, ly1, lx2, ly2);
+        return t_Sink->Text(-1, tx1, ty1, tx2, ty2, text);
+    }
     SendMem(u"msg");
     S_Line(lx1, ly1, lx2, ly2);
     SendMem(TextLine(u"cs", tx1, ty1, tx2, ty2, text));

@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "exchange/FigureSink.h"
 #include "exchange/JwwRecords.h"
 #include "exchange/LineBuffer.h"
 #include "helpers/LargeBlock.h"
@@ -120,6 +121,9 @@ public:
     std::vector<TJwwPLine> t_PLine;
     int32_t aCol = 0;
     int32_t aSCol = 0;
+    // When set, the figure commands hand their geometry here instead of
+    // buffering lines (FigureSink.h); not owned.
+    TFigureSink* t_Sink = nullptr;
 
     // ---- store (JwwStore.cpp) ------------------------------------------------------------
     TJGdata();   // Create: zero-filled, then DataInit

@@ -112,9 +112,49 @@ void PutNumbered(TJGdata& store, const TRectangleJob& job, const TMarkForm& form
 
 }  // namespace
 
+bool SameKnownMarks(const TKnownMarks& a, const TKnownMarks& b) {
+    return a.lines == b.lines && a.circles == b.circles && a.arcs == b.arcs &&
+           std::equal(a.points.begin(), a.points.end(), b.points.begin(), b.points.end(),
+                      [](const T1pField& p, const T1pField& q) { return p.x == q.x && p.y == q.y; });
+}
+
+TFoundPoints FindJobPoints(const TJGdata& store, const TRectangleJob& job, const TKnownMarks& known,
+                           const std::function<void(const std::u16string&)>& status) {
+    TFoundPoints found;
+    std::vector<T1pField> pnt;
+    int32_t pnn = 0;
+    TDrawnPoints drawn(pnt, pnn);
+    // A point found again near a recognised mark's (within the digits of a
+    // figure read back from the file) is drawn.
+    const TMarkPointSet knownPoints(known.points);
+    const TFiguresTakingPart taking(store, known);
+    const TJobFigures& figures = taking.Figures();
+    TJobCounts& counts = found.counts;
+    counts.known = static_cast<int32_t>(known.points.size());
+    for (int32_t i = 0; i < figures.lineN; ++i) counts.segments += TakesPart(figures.lines[i]) ? 1 : 0;
+    if (job.curves) counts.curves = static_cast<int32_t>(TakingCurves(figures).size());
+    auto put = [&](double px, double py) {
+        if (knownPoints.Contains(px, py) || !drawn.Take(px, py)) return;
+        ++counts.rectangles;
+    };
+    SearchJobPoints(
+        figures, job.points, job.curves, status,
+        [&](double px, double py) {
+            ++counts.crossings;
+            put(px, py);
+        },
+        [&](double px, double py) {
+            ++counts.ends;
+            put(px, py);
+        });
+    found.points.assign(pnt.begin(), pnt.begin() + pnn);
+    drawn.Clear();
+    return found;
+}
+
 TJobCounts BufferRectangles(TJGdata& store, const TRectangleJob& job, std::vector<T1pField>& pnt, int32_t& pnn,
                          const std::function<void(const std::u16string&)>& status, std::vector<TTableRow>* table,
-                         const TKnownMarks* given) {
+                         const TKnownMarks* given, const TFoundPoints* givenPoints) {
     if (store.Zusun) store.SendMem(u"bz");
     // The new lines go to the host's writing layer.
     store.S_LGrp(store.CurLGrp);
@@ -129,40 +169,21 @@ TJobCounts BufferRectangles(TJGdata& store, const TRectangleJob& job, std::vecto
     if (job.number) store.S_Mjs(-1, 0, 0, 0, 0, 0);
 
     const TMarkForm form = MarkFormOf(store, job);
-    TDrawnPoints drawn(pnt, pnn);
     status(u"線分データ参照中です");
     const TKnownMarks found = given ? TKnownMarks{} : FindKnownMarks(store, form);
     const TKnownMarks& known = given ? *given : found;
-    // A point found again near a recognised mark's (within the digits of a
-    // figure read back from the file) is drawn.
-    const TMarkPointSet knownPoints(known.points);
-    const TFiguresTakingPart taking(store, known);
-    const TJobFigures& figures = taking.Figures();
-    TJobCounts counts;
-    counts.known = static_cast<int32_t>(known.points.size());
-    for (int32_t i = 0; i < figures.lineN; ++i) counts.segments += TakesPart(figures.lines[i]) ? 1 : 0;
-    if (job.curves) counts.curves = static_cast<int32_t>(TakingCurves(figures).size());
-    auto put = [&](double px, double py) {
-        if (knownPoints.Contains(px, py) || !drawn.Take(px, py)) return;
-        ++counts.rectangles;
-        if (!job.number) PutMark(store, form, px, py);
-    };
-    SearchJobPoints(
-        figures, job.points, job.curves, status,
-        [&](double px, double py) {
-            ++counts.crossings;
-            put(px, py);
-        },
-        [&](double px, double py) {
-            ++counts.ends;
-            put(px, py);
-        });
-    if (job.number) {
-        // New marks follow the largest number among the labels kept.
-        const int32_t largest = LargestKnownLabel(store, form, known.points, job.prefix);
-        counts.firstNo = largest >= job.firstNo ? largest + 1 : job.firstNo;
-        PutNumbered(store, job, form, pnt, pnn, counts.firstNo, table);
+    const TFoundPoints searched = given && givenPoints ? TFoundPoints{} : FindJobPoints(store, job, known, status);
+    const TFoundPoints& points = given && givenPoints ? *givenPoints : searched;
+    TJobCounts counts = points.counts;
+    pnt.clear();
+    pnn = 0;
+    if (!job.number) {
+        for (const T1pField& p : points.points) PutMark(store, form, p.x, p.y);
+        return counts;
     }
-    drawn.Clear();
+    // New marks follow the largest number among the labels kept.
+    const int32_t largest = LargestKnownLabel(store, form, known.points, job.prefix);
+    counts.firstNo = largest >= job.firstNo ? largest + 1 : job.firstNo;
+    PutNumbered(store, job, form, points.points, static_cast<int32_t>(points.points.size()), counts.firstNo, table);
     return counts;
 }

@@ -53,6 +53,23 @@ struct TJobCounts {
     int32_t known = 0;       // marks an earlier run drew, recognised among the figures
 };
 
+// The points a job draws at, found once: the dialog finds them as it opens
+// and the job after OK takes them.
+struct TFoundPoints {
+    std::vector<T1pField> points;  // distinct, in the order found; the recognised marks' points left out
+    TJobCounts counts;             // all but firstNo; rectangles = the points' count
+};
+
+// Whether two recognitions found the same figures and points (exactly):
+// then the same points are found without them.
+bool SameKnownMarks(const TKnownMarks& a, const TKnownMarks& b);
+
+// The search of BufferRectangles alone: the points of SearchJobPoints of
+// the figures that take part (without those of `known`), each once, none
+// near a point of `known`. The progress texts go to `status`.
+TFoundPoints FindJobPoints(const TJGdata& store, const TRectangleJob& job, const TKnownMarks& known,
+                           const std::function<void(const std::u16string&)>& status);
+
 // A width or height in the unit of the store's coordinates: the scale of the
 // current layer group converts drawing-size into real-size millimetres
 // where the coordinates are real-size, and back where they are drawing-size
@@ -83,12 +100,13 @@ int32_t CurvesTakingPart(const TJGdata& store);
 // mark followed by its label in the host's current text kind, based on the
 // mark box's top right corner; `table` (when given) gets a row a mark, in
 // real-size millimetres.
-// `pnt` and `pnn` keep the drawn points while the job runs (growing by 100
-// entries) and are empty again at its end. Every text of the status label
+// `pnt` and `pnn` are empty at the job's end. Every text of the status label
 // goes to `status`, at most as often as a screen shows it, the first and
 // the last always. `known`, when given, is what FindKnownMarks found for
 // MarkFormOf(store, job) (the dialog looks before the job runs); else the
-// job looks itself.
+// job looks itself. `found`, when given, is what FindJobPoints found for
+// `job` and `known` (the job then searches no more); it needs `known`.
 TJobCounts BufferRectangles(TJGdata& store, const TRectangleJob& job, std::vector<T1pField>& pnt, int32_t& pnn,
                          const std::function<void(const std::u16string&)>& status,
-                         std::vector<TTableRow>* table = nullptr, const TKnownMarks* known = nullptr);
+                         std::vector<TTableRow>* table = nullptr, const TKnownMarks* known = nullptr,
+                         const TFoundPoints* found = nullptr);

@@ -172,6 +172,8 @@ void TForm1::FormShow() {
     knownSymbol_ = symbol_ ? symbol_->name : u"";
     knownForm_ = MarkFormOf(*JG, EntriesShown());
     known_ = FindKnownMarks(*JG, knownForm_);
+    // The points the job will draw at, found once (the preview and the job after OK take them).
+    PointsFor(EntriesShown(), known_, [this](const std::u16string& text) { SetStatus(text); });
     if (!known_.points.empty()) shown += u"　既存：" + IToStr(static_cast<int32_t>(known_.points.size()));
     SetStatus(shown);
 }
@@ -216,11 +218,20 @@ bool TForm1::AcceptSize(double& size, const std::u16string& text, int32_t unit) 
 // leave the stored ones alone.
 bool TForm1::AcceptNumbering() {
     if (!Launch.number) return true;
+    TRectangleJob typed;
+    if (!NumberingTyped(typed)) return false;
+    firstNo = typed.firstNo;
+    prefix = typed.prefix;
+    order = typed.order == TNumberOrder::FromBottom ? 1 : 0;
+    return true;
+}
+
+bool TForm1::NumberingTyped(TRectangleJob& job) const {
     const int32_t no = StrToI(Edit6);
     if (!IsIntegerText(Edit6) || no < 0 || no > kFirstNoMax) return false;
-    firstNo = no;
-    prefix = CleanPrefix(Edit5);
-    order = ComboBox6.ItemIndex == 1 ? 1 : 0;
+    job.firstNo = no;
+    job.prefix = CleanPrefix(Edit5);
+    job.order = ComboBox6.ItemIndex == 1 ? TNumberOrder::FromBottom : TNumberOrder::FromTop;
     return true;
 }
 
@@ -244,10 +255,11 @@ void TForm1::RunGaibuProc() {
     // units the user chose.
     const TRectangleJob job = EntriesShown();
     JobTable.clear();
-    const bool sameMark = MarkFormOf(*JG, job) == knownForm_ && (!symbol_ || symbol_->name == knownSymbol_);
+    const TKnownMarks& known = KnownFor(MarkFormOf(*JG, job));
+    // The points the preview found, when they were found without the same marks.
+    const TFoundPoints* found = points_ && SameKnownMarks(pointsKnown_, known) ? points_.get() : nullptr;
     JobCounts = BufferRectangles(
-        *JG, job, pnt, pnn, [this](const std::u16string& text) { SetStatus(text); }, &JobTable,
-        sameMark ? &known_ : nullptr);
+        *JG, job, pnt, pnn, [this](const std::u16string& text) { SetStatus(text); }, &JobTable, &known, found);
     SetStatus(u"ファイル生成中です");
     TempFileError.clear();
     if (!JG->SaveTempFile(ExeFolder + u"JWC_TEMP.TXT", &TempFileError) && !TempFileError)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -167,10 +168,25 @@ public:
     void OpenDatFile();
     void SaveDatFile();
 
+    // ---- the preview (Unit1Preview.cpp) ---------------------------------------------
+    // The job of the entries as they stand in the fields, unconfirmed: false
+    // (and `job` as it was) where OK would refuse them.
+    bool EntriesTyped(TRectangleJob& job) const;
+    // The figure commands the job would write for `job` go to `sink`
+    // instead of the output, which is left as it was; the points are found
+    // once for every job that sees the same recognised marks, and the job
+    // after OK takes them too. The counts that job would give.
+    TJobCounts PreviewJob(const TRectangleJob& job, TFigureSink& sink);
+    // The marks an earlier run drew that `job` recognises (as PreviewJob and
+    // the job after OK take them).
+    const TKnownMarks& PreviewKnown(const TRectangleJob& job);
+
 private:
     // The job of the fields as they stand (after a confirmation: as confirmed).
     TRectangleJob EntriesShown() const;
     bool AcceptNumbering();
+    // The numbering fields as typed into `job`; false when OK would refuse them.
+    bool NumberingTyped(TRectangleJob& job) const;
     bool AcceptSize(double& size, const std::u16string& text, int32_t unit) const;
     bool AcceptSymbol();
     void ShowSymbols();
@@ -189,4 +205,15 @@ private:
     // The symbol read for the mark, and its figures as the mark takes them.
     std::unique_ptr<TSymbol> symbol_;
     TMarkSymbol markSymbol_;
+    // The preview's: the marks recognised for the last other form it showed,
+    // and the points found for the marks they left (KnownFor, PointsFor).
+    const TKnownMarks& KnownFor(const TMarkForm& form);
+    const TFoundPoints& PointsFor(const TRectangleJob& job, const TKnownMarks& known,
+                                  const std::function<void(const std::u16string&)>& status = {});
+    TMarkForm previewForm_;
+    std::u16string previewSymbol_;  // the symbol previewForm_ had
+    TKnownMarks previewKnown_;
+    bool previewKnownSet_ = false;
+    TKnownMarks pointsKnown_;  // the marks `points_` was found without
+    std::unique_ptr<TFoundPoints> points_;
 };
