@@ -208,6 +208,22 @@ TEST(Settings, NumberingEntriesAreLinesTwelveToFourteen) {
     ScratchFolder plain;
     RunNumbered(plain, false, u"", u"", 0);
     EXPECT_EQ(plain.Read("m716.dat"), eleven);
+    // A first number the dialog would refuse, stored by hand, opens clamped
+    // into its range; an order other than 1 opens as from the top.
+    struct Stored {
+        const char* first;
+        const char* order;
+        const char16_t* shownFirst;
+        int32_t shownOrder;
+    };
+    for (const Stored& c : {Stored{"5000000", "1", u"999999", 1}, Stored{"-3", "2", u"0", 0},
+                            Stored{"999999", "-1", u"999999", 0}}) {
+        ScratchFolder edited;
+        edited.Write("m716.dat", Utf8File({"50", "50", "0", "0", "0", "10", "10", "0", "0", "0", "0", "P", c.first,
+                                           c.order}));
+        SCOPED_TRACE(c.first);
+        shown(edited, u"P", c.shownFirst, c.shownOrder);
+    }
 }
 
 TEST(Settings, AFirstNumberOutOfRangeIsRefusedAndNothingIsWritten) {
@@ -255,5 +271,24 @@ TEST(Settings, TheTableGoesToTheClipboardOrTheUserIsTold) {
             EXPECT_EQ(run->view.clipboard, std::vector<std::u16string>{u"番号\tX\tY\r\nP1\t5.000\t5.000\r\n"});
             EXPECT_TRUE(run->view.messages.empty());
         }
+    }
+}
+
+TEST(Settings, ARunWithoutNumbersLeavesTheClipboardAlone) {
+    for (bool busy : {false, true}) {
+        ScratchFolder dir;
+        dir.Write("JWC_TEMP.TXT", Utf8File({"0 0 10 10", "0 10 10 0"}));
+        // The numbering lines of an earlier numbered run are there.
+        dir.Write("m716.dat", Utf8File({"50", "50", "0", "0", "0", "1", "1", "0", "1", "1", "0", "P", "1", "0"}));
+        RecordingView view;
+        view.clipboardBusy = busy;
+        TForm1 form(dir.ExePath(), view, TLaunch{});
+        form.FormShow();
+        form.Button1Click();
+        form.FormClose();
+        EXPECT_NE(dir.Read("JWC_TEMP.TXT").find("5 5 6 5"), std::string::npos) << busy;
+        EXPECT_TRUE(view.clipboard.empty()) << busy;
+        EXPECT_TRUE(view.messages.empty()) << busy;
+        EXPECT_FALSE(form.TableCopied) << busy;
     }
 }
