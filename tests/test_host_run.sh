@@ -190,6 +190,25 @@ fresh
 host run "$work/f" --number --prefix P
 [ "$(cat "$work/out")" = "1 rectangle numbered P1 at 1 point (3 crossings of 4 segments)" ] ||
   fail "--number, one mark: summary '$(cat "$work/out")'"
+# A numbering option not given keeps what the settings hold: prefix, first
+# number and order of the run before.
+numbered --number --prefix Q --start 5 --order bottom --quiet
+cp "$floor" "$work/f/"
+host run "$work/f" --number --table "$work/f/table.csv" --quiet
+[ "$rc" -eq 0 ] && sed -n 2p "$work/f/table.csv" | grep -qx $'Q5,0.000,0.000\r' ||
+  fail "--number without --prefix, --start, --order: $(sed -n 2p "$work/f/table.csv")"
+[ "$(tail -n 3 "$work/f/m716.dat" | tr -d '\r' | tr '\n' ' ')" = "Q 5 1 " ] || fail "--number kept: settings"
+# A table or a picture into a folder that does not exist: refused before
+# anything is written.
+for out in "--number --table $work/f/none/table.csv" "--svg $work/f/none/picture.svg"; do
+  fresh
+  # shellcheck disable=SC2086
+  host run "$work/f" $out
+  [ "$rc" -eq 1 ] || fail "run $out: exit $rc"
+  grep -q "cannot write $work/f/none/" "$work/err" || fail "run $out: not told: $(cat "$work/err")"
+  untouched "run $out"
+  [ "$(ls "$work/f")" = JWC_TEMP.TXT ] || fail "run $out: left $(ls "$work/f")"
+done
 # Without numbering the settings stay eleven lines.
 fresh
 host run "$work/f"
