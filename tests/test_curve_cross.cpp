@@ -245,6 +245,12 @@ TEST(CurveCross, PairsAndTheirMeaning) {
          {{10, 0}, {-10, 0}}},
         {"circle inside an ellipse touching its flat sides", {0, 0, 4, 0, 360, 1, 0}, {0, 0, 10, 0, 360, 0.4, 0},
          {{0, 4}, {0, -4}}},
+        // Off the centre by less than the band: the one contact a little
+        // beyond the ellipse, the other a little inside it; each is found.
+        {"circle inside an ellipse touching twice within the band", {0, 3.3e-10, 5, 0, 360, 1, 0},
+         {0, 0, 10, 0, 360, 0.5, 0}, {{0, 5}, {0, -5}}},
+        {"ellipse about a circle touching twice within the band", {0, 0, 10, 0, 360, 0.5, 0},
+         {0, 3.3e-10, 5, 0, 360, 1, 0}, {{0, 5}, {0, -5}}},
         {"ellipses crossed", {0, 0, 10, 0, 360, 0.5, 0}, {0, 0, 10, 0, 360, 0.5, 90},
          {{std::sqrt(20.0), std::sqrt(20.0)}, {-std::sqrt(20.0), std::sqrt(20.0)},
           {-std::sqrt(20.0), -std::sqrt(20.0)}, {std::sqrt(20.0), -std::sqrt(20.0)}}},
