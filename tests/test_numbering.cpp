@@ -197,8 +197,8 @@ TEST(CoordinateTable, NumbersAsFToFixedWritesThem) {
     };
     for (const Case& c : cases) {
         const std::string t(c.text);
-        EXPECT_EQ(TableText(u"P", {{1, c.v, c.v}}), u"番号\tX\tY\r\nP1\t" + FromUtf8(t) + u"\t" + FromUtf8(t) + u"\r\n")
-            << c.v;
+        const std::u16string u = FromUtf8(t);
+        EXPECT_EQ(TableText(u"P", {{1, c.v, c.v}}), u"番号\tX\tY\r\nP1\t" + u + u"\t" + u + u"\r\n") << c.v;
         EXPECT_EQ(TableCsv(u"P", {{1, c.v, c.v}}), "\xEF\xBB\xBF番号,X,Y\r\nP1," + t + "," + t + "\r\n") << c.v;
     }
     // The longest a finite coordinate can be, every digit of it.
