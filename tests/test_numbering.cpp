@@ -194,6 +194,11 @@ TEST(CoordinateTable, NumbersAsFToFixedWritesThem) {
         {-1234.5678, "-1234.568"},
         {1e30, "1000000000000000019884624838656.000"},
         {-1e30, "-1000000000000000019884624838656.000"},
+        // No point the job marks is ever one of these; should one come, it
+        // is written, not left out.
+        {std::numeric_limits<double>::infinity(), "INF"},
+        {-std::numeric_limits<double>::infinity(), "-INF"},
+        {std::nan(""), "NAN"},
     };
     for (const Case& c : cases) {
         const std::string t(c.text);

@@ -1,6 +1,8 @@
 // The settings file: what each content reads as, and what is written.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "DialogFixture.h"
 
 namespace {
@@ -151,6 +153,12 @@ TEST(Settings, UnwritableFileLeavesNothingBehind) {
     form.OpenDatFile();
     form.SaveDatFile();
     EXPECT_FALSE(dir.Exists("missing"));
+    EXPECT_TRUE(form.DatFileError);
+    // The reason belongs to that save: the next one that succeeds has none.
+    form.DatFile = dir.DatFile();
+    form.SaveDatFile();
+    EXPECT_TRUE(dir.Exists("m716.dat"));
+    EXPECT_FALSE(form.DatFileError);
 }
 
 namespace {
@@ -272,6 +280,27 @@ TEST(Settings, TheTableGoesToTheClipboardOrTheUserIsTold) {
             EXPECT_TRUE(run->view.messages.empty());
         }
     }
+}
+
+// Every opening starts from the defaults: what an earlier file set is not
+// kept when the file is gone.
+TEST(Settings, EveryOpeningStartsFromTheDefaults) {
+    ScratchFolder dir;
+    dir.Write("m716.dat", Utf8File({"1", "2", "3", "4", "5", "6", "7", "8", "1", "1", "8", "P", "7", "1"}));
+    RecordingView view;
+    TForm1 form(dir.ExePath(), view);
+    form.DatFile = dir.DatFile();
+    form.OpenDatFile();
+    ASSERT_EQ(form.firstNo, 7);
+    ASSERT_TRUE(form.numberSaved);
+    std::filesystem::remove(dir.Path("m716.dat"));
+    form.OpenDatFile();
+    EXPECT_EQ(Of(form), kDefaults);
+    EXPECT_EQ(form.prefix, u"");
+    EXPECT_EQ(form.firstNo, 1);
+    EXPECT_EQ(form.order, 0);
+    EXPECT_FALSE(form.numberSaved);
+    EXPECT_TRUE(form.savedNumberLines.empty());
 }
 
 TEST(Settings, ARunWithoutNumbersLeavesTheClipboardAlone) {
