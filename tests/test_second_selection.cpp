@@ -150,6 +150,20 @@ TEST(SecondSelection, KeepsTheFirstFilesEncoding) {
         const std::string bytes = SecondSelection(c.before, c.after);
         EXPECT_EQ(bytes.compare(0, c.start.size(), c.start), 0) << c.what;
         EXPECT_EQ(bytes.compare(0, c.before.size(), c.before), 0) << c.what;
+        // What follows the first file: lines each ended by CR LF, none
+        // empty, in its code units (UTF-16 little end first).
+        const bool wide = c.start == "\xFF\xFE";
+        std::u16string tail;
+        for (size_t k = c.before.size(); k + (wide ? 1 : 0) < bytes.size(); k += wide ? 2 : 1)
+            tail += static_cast<char16_t>(static_cast<unsigned char>(bytes[k]) |
+                                          (wide ? static_cast<unsigned char>(bytes[k + 1]) << 8 : 0));
+        ASSERT_TRUE(tail.ends_with(u"\r\n")) << c.what;
+        EXPECT_FALSE(tail.starts_with(u"\r\n")) << c.what;
+        EXPECT_EQ(tail.find(u"\r\n\r\n"), std::u16string::npos) << c.what;
+        for (size_t k = 0; k < tail.size(); ++k) {
+            if (tail[k] == u'\r') EXPECT_EQ(tail[k + 1], u'\n') << c.what << " at " << k;
+            if (tail[k] == u'\n') EXPECT_TRUE(k > 0 && tail[k - 1] == u'\r') << c.what << " at " << k;
+        }
         const auto g = ReadBytes(bytes);
         EXPECT_EQ(g->MojiCode, c.utf8) << c.what;
         // No width record in the first file: none in the result either, or
