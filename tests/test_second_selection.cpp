@@ -161,8 +161,12 @@ TEST(SecondSelection, KeepsTheFirstFilesEncoding) {
         EXPECT_FALSE(tail.starts_with(u"\r\n")) << c.what;
         EXPECT_EQ(tail.find(u"\r\n\r\n"), std::u16string::npos) << c.what;
         for (size_t k = 0; k < tail.size(); ++k) {
-            if (tail[k] == u'\r') EXPECT_EQ(tail[k + 1], u'\n') << c.what << " at " << k;
-            if (tail[k] == u'\n') EXPECT_TRUE(k > 0 && tail[k - 1] == u'\r') << c.what << " at " << k;
+            if (tail[k] == u'\r') {
+                EXPECT_EQ(tail[k + 1], u'\n') << c.what << " at " << k;
+            }
+            if (tail[k] == u'\n') {
+                EXPECT_TRUE(k > 0 && tail[k - 1] == u'\r') << c.what << " at " << k;
+            }
         }
         const auto g = ReadBytes(bytes);
         EXPECT_EQ(g->MojiCode, c.utf8) << c.what;
@@ -226,6 +230,12 @@ TEST(SecondSelection, FirstFileLeftOpen) {
         EXPECT_EQ(last.x1, 5.0) << c.before;
         EXPECT_EQ(last.CrvNo, 0) << c.before;
         EXPECT_EQ(g->EntDimN, 0) << c.before;
+    }
+    // A first file of its mark alone needs no line break: the run's lines
+    // follow the mark directly.
+    for (const std::string mark : {"\xEF\xBB\xBF", "\xFF\xFE"}) {
+        const std::string bytes = SecondSelection(mark, EncodeLines(after, false));
+        EXPECT_EQ(bytes.substr(0, mark.size() + 1), mark + "l");  // "lg0" in either encoding
     }
 }
 

@@ -301,6 +301,12 @@ TEST(Settings, EveryOpeningStartsFromTheDefaults) {
     EXPECT_EQ(form.order, 0);
     EXPECT_FALSE(form.numberSaved);
     EXPECT_TRUE(form.savedNumberLines.empty());
+    // Eleven lines hold no numbering.
+    dir.Write("m716.dat", Utf8File({"1", "2", "3", "4", "5", "6", "7", "8", "1", "1", "8"}));
+    form.OpenDatFile();
+    EXPECT_EQ(form.kt, 8);
+    EXPECT_FALSE(form.numberSaved);
+    EXPECT_TRUE(form.savedNumberLines.empty());
 }
 
 TEST(Settings, ARunWithoutNumbersLeavesTheClipboardAlone) {
