@@ -245,6 +245,19 @@ TEST(CurveCross, PairsAndTheirMeaning) {
          {{10, 0}, {-10, 0}}},
         {"circle inside an ellipse touching its flat sides", {0, 0, 4, 0, 360, 1, 0}, {0, 0, 10, 0, 360, 0.4, 0},
          {{0, 4}, {0, -4}}},
+        // Off the centre by less than the band: the one contact a little
+        // beyond the ellipse, the other a little inside it; each is found.
+        {"circle inside an ellipse touching twice within the band", {0, 3.3e-10, 5, 0, 360, 1, 0},
+         {0, 0, 10, 0, 360, 0.5, 0}, {{0, 5}, {0, -5}}},
+        {"ellipse about a circle touching twice within the band", {0, 0, 10, 0, 360, 0.5, 0},
+         {0, 3.3e-10, 5, 0, 360, 1, 0}, {{0, 5}, {0, -5}}},
+        // The band is the pair's tolerance, 1.1e-9 here: pushed out by
+        // less, the contacts stay; by more, the top one is two crossings and
+        // the bottom one, as far inside, no point.
+        {"circle inside an ellipse, 0.8e-9 off", {0, 0.8e-9, 5, 0, 360, 1, 0}, {0, 0, 10, 0, 360, 0.5, 0},
+         {{0, 5}, {0, -5}}},
+        {"circle inside an ellipse, 1.6e-9 off", {0, 1.6e-9, 5, 0, 360, 1, 0}, {0, 0, 10, 0, 360, 0.5, 0},
+         {{1.4605935471054653e-4, 4.999999999466667}, {-1.4605935471054653e-4, 4.999999999466667}}},
         {"ellipses crossed", {0, 0, 10, 0, 360, 0.5, 0}, {0, 0, 10, 0, 360, 0.5, 90},
          {{std::sqrt(20.0), std::sqrt(20.0)}, {-std::sqrt(20.0), std::sqrt(20.0)},
           {-std::sqrt(20.0), -std::sqrt(20.0)}, {std::sqrt(20.0), -std::sqrt(20.0)}}},

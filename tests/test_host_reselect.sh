@@ -29,6 +29,8 @@ for example in "floor-plan --mark rectangle" "round-plan --mark circle --curves"
   # shellcheck disable=SC2086
   host run "$work/f" --color 12 --width 2 --height 1 --angle 30 --ref 4 --points both $args
   [ "$rc" -eq 0 ] || fail "$plan: run: exit $rc: $(cat "$work/err")"
+  # "(... of 10 segments)": what took part.
+  took=$(sed -n 's/.* of \([^)]*\)).*/\1/p' "$work/out")
   cp "$work/f/JWC_TEMP.TXT" "$work/run.TXT"
   cp "$work/run.TXT" "$work/g/JWC_TEMP.TXT"
   drawn=$(paths "$work/g"); drawnTexts=$(texts)
@@ -55,6 +57,9 @@ for example in "floor-plan --mark rectangle" "round-plan --mark circle --curves"
   # The second run reads it: the first run's marks are figures there.
   host run "$work/f" --color 12 --width 2 --height 1 --angle 30 --ref 4 --points both $args
   [ "$rc" -eq 0 ] || fail "$plan: second run: exit $rc: $(cat "$work/err")"
+  # The old marks' figures take no part: the same figures as the first time.
+  [ -n "$took" ] && [ "$(sed -n 's/.* of \([^)]*\)).*/\1/p' "$work/out")" = "$took" ] ||
+    fail "$plan: second run: '$(cat "$work/out")', not of $took"
 done
 
 # Bad input: told, exit 1 or 2, the folder's file as it was.
@@ -81,6 +86,9 @@ grep -q 'no run drew' "$work/err" || fail "a cancelled run: '$(cat "$work/err")'
 rm -rf "$work/e"; mkdir -p "$work/e"
 host reselect "$work/e" --before "$work/before.TXT"
 [ "$rc" -eq 1 ] && [ ! -e "$work/e/JWC_TEMP.TXT" ] || fail "no exchange file in the folder: exit $rc"
+# The file that could not be read is named: the folder's, not FILE.
+grep -q "cannot read $work/e/JWC_TEMP.TXT" "$work/err" && ! grep -q "before.TXT" "$work/err" ||
+  fail "no exchange file in the folder: '$(cat "$work/err")'"
 
 host --help
 grep -q '^  m716-host reselect FOLDER --before FILE' "$work/out" || fail "--help does not list reselect"

@@ -117,6 +117,12 @@ for choice in "|9 rectangles at 9 points (9 crossings of 6 segments)" \
   [ "$(grep -c 'stroke="#e00000"' "$work/f/picture.svg")" -eq "$n" ] || fail "run $opts: the marks in the picture"
   [ -z "$opts" ] && cp "$work/f/JWC_TEMP.TXT" "$work/segments.TXT"
 done
+# One mark already there is told as one.
+rm -rf "$work/f"; mkdir -p "$work/f"
+printf '0 0 10 10\r\n0 10 10 0\r\n4 4 6 4\r\n6 4 6 6\r\n6 6 4 6\r\n4 6 4 4\r\n' >"$work/f/JWC_TEMP.TXT"
+host run "$work/f" --width 2 --height 2 --width-unit 1 --height-unit 1 --ref 4
+[ "$(cat "$work/out")" = "0 rectangles at 0 points (1 crossing of 2 segments), 1 point already marked" ] ||
+  fail "one mark already there: summary '$(cat "$work/out")'"
 rm -rf "$work/f"; mkdir -p "$work/f"; cp "$plan" "$work/f/"
 host run "$work/f" --width 6 --height 6 --ref 4 --curves --points crossings
 cmp -s "$work/segments.TXT" <(head -n "$(wc -l <"$work/segments.TXT")" "$work/f/JWC_TEMP.TXT") ||
@@ -190,6 +196,25 @@ fresh
 host run "$work/f" --number --prefix P
 [ "$(cat "$work/out")" = "1 rectangle numbered P1 at 1 point (3 crossings of 4 segments)" ] ||
   fail "--number, one mark: summary '$(cat "$work/out")'"
+# A numbering option not given keeps what the settings hold: prefix, first
+# number and order of the run before.
+numbered --number --prefix Q --start 5 --order bottom --quiet
+cp "$floor" "$work/f/"
+host run "$work/f" --number --table "$work/f/table.csv" --quiet
+[ "$rc" -eq 0 ] && sed -n 2p "$work/f/table.csv" | grep -qx $'Q5,0.000,0.000\r' ||
+  fail "--number without --prefix, --start, --order: $(sed -n 2p "$work/f/table.csv")"
+[ "$(tail -n 3 "$work/f/m716.dat" | tr -d '\r' | tr '\n' ' ')" = "Q 5 1 " ] || fail "--number kept: settings"
+# A table or a picture into a folder that does not exist: refused before
+# anything is written.
+for out in "--number --table $work/f/none/table.csv" "--svg $work/f/none/picture.svg"; do
+  fresh
+  # shellcheck disable=SC2086
+  host run "$work/f" $out
+  [ "$rc" -eq 1 ] || fail "run $out: exit $rc"
+  grep -q "cannot write $work/f/none/" "$work/err" || fail "run $out: not told: $(cat "$work/err")"
+  untouched "run $out"
+  [ "$(ls "$work/f")" = JWC_TEMP.TXT ] || fail "run $out: left $(ls "$work/f")"
+done
 # Without numbering the settings stay eleven lines.
 fresh
 host run "$work/f"
@@ -228,6 +253,11 @@ for cmd in run cancel svg reemit; do
   grep -q "^  m716-host $cmd FOLDER" "$work/out" || fail "--help does not list $cmd"
 done
 grep -q -- '--solid-col N' "$work/out" || fail "--help lacks the reemit options"
+# Every help text whole, its first line after the name, the others below it.
+grep -qx '      Opens the dialog in FOLDER, changes the entries given and presses OK:' "$work/out" &&
+  grep -qx '        --color INDEX        line colour list: 0 current, 1..9, 10..265 SXF-1..256,' "$work/out" &&
+  grep -qx '                             -1 nothing selected (written as the current colour)' "$work/out" ||
+  fail "--help: the texts are not whole: $(grep -A1 -- '--color' "$work/out")"
 grep -q -- '--number' "$work/out" && grep -q -- '--table FILE' "$work/out" || fail "--help lacks the numbering options"
 for v in --version -V; do
   host $v

@@ -335,4 +335,44 @@ TEST(KnownMarks, LargeGridIsLinear) {
     std::printf("FindKnownMarks: %d segments in %.3f s\n", g.EntLineN, seconds);
 }
 
+// The largest label among the recognised marks: a text on the top right
+// corner of a mark's box that reads the prefix and then digits; any other
+// text, or one elsewhere, is no label.
+TEST(KnownMarks, TheLargestLabelStandsOnAMarksCorner) {
+    // Marks with their bottom left corner on (10, 20) and (30, 20): the
+    // rectangle's corners are (14, 22) and (34, 22); the circle's box
+    // (3 across, about (11.5, 21.5)) has (13, 23) and (33, 23).
+    const std::vector<T1pField> points{{10, 20, 0}, {30, 20, 0}};
+    struct Case {
+        const char* what;
+        TMarkForm form;
+        Lines texts;
+        int32_t largest;
+    };
+    const Case cases[] = {
+        {"no text", kRect, {}, -1},
+        {"one label", kRect, {u"ch 14 22 1 0 \"C7"}, 7},
+        {"seven digits", kRect, {u"ch 14 22 1 0 \"C1000000"}, 1000000},
+        {"nine digits", kRect, {u"ch 34 22 1 0 \"C123456789"}, 123456789},
+        {"ten digits", kRect, {u"ch 14 22 1 0 \"C1234567890"}, -1},
+        {"the largest of two, whatever their order", kRect, {u"ch 34 22 1 0 \"C12", u"ch 14 22 1 0 \"C3"}, 12},
+        {"a label on no mark's corner", kRect, {u"ch 14 22 1 0 \"C3", u"ch 20 22 1 0 \"C50"}, 3},
+        {"a label on the point", kRect, {u"ch 10 20 1 0 \"C50"}, -1},
+        {"another prefix", kRect, {u"ch 14 22 1 0 \"P7", u"ch 34 22 1 0 \"CC8"}, -1},
+        {"no digits, or more than digits", kRect, {u"ch 14 22 1 0 \"C", u"ch 34 22 1 0 \"C7a"}, -1},
+        {"a circle's box", kCircle, {u"ch 33 23 1 0 \"C4"}, 4},
+        {"a box around the point, not the circle's", kCircle, {u"ch 11.5 21.5 1 0 \"C4"}, -1},
+    };
+    for (const Case& c : cases) {
+        const auto g = Read(c.texts);
+        EXPECT_EQ(LargestKnownLabel(*g, c.form, points, u"C"), c.largest) << c.what;
+    }
+    // No marks, no labels.
+    const auto g = Read({u"ch 14 22 1 0 \"C7"});
+    EXPECT_EQ(LargestKnownLabel(*g, kRect, {}, u"C"), -1);
+    // Without a prefix the digits alone are the label.
+    EXPECT_EQ(LargestKnownLabel(*g, kRect, points, u""), -1);
+    EXPECT_EQ(LargestKnownLabel(*Read({u"ch 14 22 1 0 \"17"}), kRect, points, u""), 17);
+}
+
 }  // namespace

@@ -100,17 +100,39 @@ TEST(NumberedJob, FromTheBottomAndTheFirstNumber) {
 }
 
 TEST(NumberedJob, RowsAreHalfTheMarksHeightHigh) {
-    // Two crossings 0.4 apart in y and 10 in x: one row with 1-high marks
-    // (band 0.5), two rows with 0.6-high ones (band 0.3).
-    const Lines input{u"-5 0 5 0", u"0 -5 0 5", u"5 0.4 15 0.4", u"10 -5 10 5"};
-    for (const auto& [h, first] : {std::pair{1.0, u"1"}, std::pair{0.6, u"2"}}) {
+    // Two crossings, (0, 0) and one to the right and higher: the left one is
+    // number 1 when both are one row, number 2 below the other.
+    const Lines close{u"-5 0 5 0", u"0 -5 0 5", u"5 0.4 15 0.4", u"10 -5 10 5"};  // 0.4 apart
+    const std::u16string scale = u"hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100";
+    // At 1:100, real-size coordinates: (1000, 100).
+    const Lines real{scale, u"-50 0 50 0", u"0 -50 0 50", u"950 100 1050 100", u"1000 50 1000 150"};
+    // At 1:100, drawing-size coordinates ("bz"): (10, 4).
+    const Lines sheet{scale, u"bz", u"-5 0 5 0", u"0 -5 0 5", u"5 4 15 4", u"10 -5 10 5"};
+    struct Case {
+        const char* what;
+        const Lines& input;
+        double h;
+        int32_t unit;  // of the height
+        int32_t noOfLeft;
+    };
+    const Case cases[] = {
+        {"1 high: band 0.5", close, 1.0, 1, 1},
+        {"0.6 high: band 0.3", close, 0.6, 1, 2},
+        // 6 drawing-size mm are 600 real-size: band 300.
+        {"6 mm on the sheet at 1:100", real, 6, 0, 1},
+        {"6 real-size mm at 1:100", real, 6, 1, 2},
+        // 600 real-size mm are 6 on the sheet: band 3.
+        {"600 real-size mm on a sheet at 1:100", sheet, 600, 1, 2},
+        {"10 mm on a sheet at 1:100", sheet, 10, 0, 1},
+    };
+    for (const Case& c : cases) {
         TRectangleJob job = Unit();
-        job.sy = h;
-        const Numbered r = RunNumbered(input, job);
-        ASSERT_EQ(r.table.size(), 2u);
-        // The point at x = 0 (y = 0) is number 1 in one row, number 2 below the other.
+        job.sy = c.h;
+        job.un2 = c.unit;
+        const Numbered r = RunNumbered(c.input, job);
+        ASSERT_EQ(r.table.size(), 2u) << c.what;
         const int32_t noOfLeft = r.table[0].x == 0 ? r.table[0].no : r.table[1].no;
-        EXPECT_EQ(IToStr(noOfLeft), std::u16string(first)) << h;
+        EXPECT_EQ(noOfLeft, c.noOfLeft) << c.what;
     }
 }
 

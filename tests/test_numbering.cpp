@@ -2,8 +2,17 @@
 // where a label stands, the three-decimal numbers and the two tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <limits>
+#include <memory>
+#include <numeric>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "text/TextCodec.h"
@@ -52,16 +61,47 @@ TEST(ReadingOrder, ARowIsWithinTheBandOfItsFirstPoint) {
         {"tie in x from the top", {{5, 0}, {5, 0.3}}, 0.5, TNumberOrder::FromTop, {2, 1}},
         {"tie in x from the bottom", {{5, 0.3}, {5, 0}}, 0.5, TNumberOrder::FromBottom, {2, 1}},
         {"nothing", {}, 1, TNumberOrder::FromTop, {}},
+        // The point higher on the right starts the row; the left one on
+        // the band's edge below it is still in the row, and comes first.
+        {"higher on the right, on the edge", {{0, 0}, {10, 0.5}}, 0.5, TNumberOrder::FromTop, {1, 2}},
+        {"lower on the right, on the edge, from the bottom", {{0, 0}, {10, -0.5}}, 0.5, TNumberOrder::FromBottom,
+         {1, 2}},
     };
     for (const Case& c : cases) EXPECT_EQ(Order(c.pts, c.band, c.order), c.expected) << c.what;
+}
+
+// Order() on a thread of its own, given a few seconds: a row that never
+// ends must fail here, at once, not hang the run until ctest gives up.
+std::vector<int32_t> OrderInTime(const std::vector<T1pField>& pts, double band, TNumberOrder order) {
+    auto done = std::make_shared<std::promise<std::vector<int32_t>>>();
+    std::future<std::vector<int32_t>> result = done->get_future();
+    std::thread([done, pts, band, order] { done->set_value(Order(pts, band, order)); }).detach();
+    if (result.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ADD_FAILURE() << "the numbering did not end within 5 seconds";
+        std::fflush(stdout);
+        std::_Exit(1);  // the thread still runs: nothing else can end it
+    }
+    return result.get();
 }
 
 TEST(ReadingOrder, APointThatIsNoNumberKeepsTheOrderSound) {
     const double nan = std::nan("");
     const std::vector<T1pField> pts{{0, 0}, {nan, 1}, {1, nan}, {2, 0}};
-    std::vector<int32_t> got = Order(pts, 0.5, TNumberOrder::FromTop);
+    std::vector<int32_t> got = OrderInTime(pts, 0.5, TNumberOrder::FromTop);
     ASSERT_EQ(got.size(), 4u);
     EXPECT_EQ(std::vector<int32_t>(got.begin(), got.begin() + 2), (std::vector<int32_t>{2, 1}));
+    // From either end, whatever row the NaN point would start: every point
+    // once, promptly.
+    for (TNumberOrder order : {TNumberOrder::FromTop, TNumberOrder::FromBottom}) {
+        const std::vector<T1pField> sets[] = {pts, {{nan, nan}}, {{0, nan}, {0, 0}}, {{nan, 0}, {0, 0}}};
+        for (const std::vector<T1pField>& p : sets) {
+            got = OrderInTime(p, 0.5, order);
+            std::sort(got.begin(), got.end());
+            std::vector<int32_t> all(p.size());
+            std::iota(all.begin(), all.end(), 1);
+            EXPECT_EQ(got, all) << (order == TNumberOrder::FromTop ? "from the top" : "from the bottom");
+        }
+    }
 }
 
 TEST(Prefix, ControlCharactersGoAndThirtyTwoUnitsStay) {
@@ -71,6 +111,12 @@ TEST(Prefix, ControlCharactersGoAndThirtyTwoUnitsStay) {
     EXPECT_EQ(CleanPrefix(std::u16string(40, u'x')), std::u16string(32, u'x'));
     // A pair of surrogates that does not fit whole is dropped whole.
     EXPECT_EQ(CleanPrefix(std::u16string(31, u'x') + u"\U0001F600"), std::u16string(31, u'x'));
+    // One that fits is kept whole, at the end as anywhere.
+    EXPECT_EQ(CleanPrefix(std::u16string(30, u'x') + u"\U0001F600"), std::u16string(30, u'x') + u"\U0001F600");
+    EXPECT_EQ(CleanPrefix(u"\U0001F600C"), u"\U0001F600C");
+    // Above the C1 controls every character is printable: the no-break
+    // space, U+00A1 and on.
+    EXPECT_EQ(CleanPrefix(u"\u009f\u00a0\u00a1\u00ff"), u"\u00a0\u00a1\u00ff");
     EXPECT_EQ(LabelText(u"C", 12), u"C12");
     EXPECT_EQ(LabelText(u"", 0), u"0");
 }
@@ -89,6 +135,11 @@ TEST(LabelCorner, TheTopRightCornerOfTheMarksBox) {
         // bottom right corner, y at the top right one.
         {"turned rectangle", {10, 4, 30, 0, TMark::Rectangle}, 0, 0, 5 * r3, 5 + 2 * r3},
         {"circle", {6, 6, 45, 4, TMark::Circle}, 0, 0, 3, 3},
+        // A round mark by another reference point: the box of the circle
+        // where the point places it, not a box around the point.
+        {"circle, bottom left on the point", {6, 6, 0, 0, TMark::Circle}, 1, 2, 7, 8},
+        {"circle, top right on the point", {6, 6, 0, 8, TMark::Circle}, 1, 2, 1, 2},
+        {"ellipse, bottom centre on the point", {10, 4, 0, 1, TMark::Circle}, 0, 0, 5, 4},
         // The ellipse 10 x 4 turned by 90 stands 4 wide and 10 high.
         {"turned ellipse", {10, 4, 90, 4, TMark::Circle}, 0, 0, 2, 5},
         // Turned by 30: half-widths hypot(5 cos, 2 sin), hypot(5 sin, 2 cos).
@@ -122,6 +173,43 @@ TEST(CoordinateTable, TabsForTheClipboardCsvForAFile) {
     EXPECT_EQ(TableCsv(u"A,\"B\"", {{1, 1, 2}}), "\xEF\xBB\xBF番号,X,Y\r\n\"A,\"\"B\"\"1\",1.000,2.000\r\n");
     EXPECT_EQ(TableCsv(u"A\"", {{1, 1, 2}}), "\xEF\xBB\xBF番号,X,Y\r\n\"A\"\"1\",1.000,2.000\r\n");
     EXPECT_EQ(TableText(u"", {}), u"番号\tX\tY\r\n");
+}
+
+TEST(CoordinateTable, TheClipboardTextIsNoCsv) {
+    // A quote or a comma in the prefix pastes as it stands.
+    EXPECT_EQ(TableText(u"A,\"B\"", {{1, 1, 2}}), u"番号\tX\tY\r\nA,\"B\"1\t1.000\t2.000\r\n");
+    EXPECT_EQ(TableText(u"\"", {{3, 0, 0}}), u"番号\tX\tY\r\n\"3\t0.000\t0.000\r\n");
+}
+
+TEST(CoordinateTable, NumbersAsFToFixedWritesThem) {
+    // The table writes its numbers on its own; they read as FToFixed's.
+    struct Case {
+        double v;
+        const char* text;
+    };
+    const Case cases[] = {
+        {-0.0004, "0.000"},
+        {-0.0, "0.000"},
+        {-0.0005, "-0.001"},
+        {-1234.5678, "-1234.568"},
+        {1e30, "1000000000000000019884624838656.000"},
+        {-1e30, "-1000000000000000019884624838656.000"},
+        // No point the job marks is ever one of these; should one come, it
+        // is written, not left out.
+        {std::numeric_limits<double>::infinity(), "INF"},
+        {-std::numeric_limits<double>::infinity(), "-INF"},
+        {std::nan(""), "NAN"},
+    };
+    for (const Case& c : cases) {
+        const std::string t(c.text);
+        const std::u16string u = FromUtf8(t);
+        EXPECT_EQ(TableText(u"P", {{1, c.v, c.v}}), u"番号\tX\tY\r\nP1\t" + u + u"\t" + u + u"\r\n") << c.v;
+        EXPECT_EQ(TableCsv(u"P", {{1, c.v, c.v}}), "\xEF\xBB\xBF番号,X,Y\r\nP1," + t + "," + t + "\r\n") << c.v;
+    }
+    // The longest a finite coordinate can be, every digit of it.
+    const double most = -std::numeric_limits<double>::max();
+    ASSERT_EQ(FToFixed(most, 3).size(), 314u);
+    EXPECT_EQ(TableText(u"", {{1, most, 0}}), u"番号\tX\tY\r\n1\t" + FToFixed(most, 3) + u"\t0.000\r\n");
 }
 
 }  // namespace

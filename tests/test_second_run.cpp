@@ -100,6 +100,9 @@ TEST(SecondRun, MarksTheMissingPointsOnly) {
                 const Outcome second = RunOn(again, launch, m.entries);
                 EXPECT_EQ(second.counts.known, marked) << what;
                 EXPECT_EQ(second.counts.rectangles, 0) << what;
+                // What took part is the plan's figures, not the old marks'.
+                EXPECT_EQ(second.counts.segments, first.counts.segments) << what;
+                EXPECT_EQ(second.counts.curves, first.counts.curves) << what;
                 EXPECT_TRUE(Figures(second.written).empty()) << what;
                 EXPECT_NE(second.status.find(u"　既存：" + IToStr(marked)), std::u16string::npos)
                     << what << " " << ToUtf8(second.status);
@@ -205,6 +208,44 @@ TEST(SecondRun, NewNumbersFollowTheLargestOldLabel) {
     Entries other;
     other.prefix = u"P";
     EXPECT_EQ(RunOn(again, numbered, other).counts.firstNo, 1);
+    // A first number equal to the largest old label is not given again.
+    Entries eight;
+    eight.first = u"8";
+    EXPECT_EQ(RunOn(again, numbered, eight).counts.firstNo, 9);
+    // A text that reads like a label but stands on no old mark's corner is
+    // no label.
+    EXPECT_EQ(RunOn(WithLine(again, "ch 0 0 1 0 \"C50"), numbered).counts.firstNo, 9);
+}
+
+TEST(SecondRun, NewNumbersAfterOneOldLabelAndAfterLongOnes) {
+    const TLaunch numbered{TPoints::Crossings, TMark::Rectangle, false, true};
+    // One crossing at (5, 5), numbered C1 or C999999; a line then adds
+    // (2, 2) and (8, 2). A label typed over by hand counts as it reads.
+    const std::string cross = Utf8File({"0 0 10 10", "0 10 10 0"});
+    struct Case {
+        const char16_t* first;  // of the first run; the second starts from 1
+        std::string relabel;    // the old label's new text, if any
+        int32_t next;
+    };
+    for (const Case& c : {Case{u"1", "", 2}, Case{u"999999", "", 1000000}, Case{u"999999", "C1000000", 1000001},
+                          Case{u"999999", "C123456789", 123456790}}) {
+        Entries e;
+        e.first = c.first;
+        const Outcome first = RunOn(cross, numbered, e);
+        ASSERT_EQ(first.counts.rectangles, 1) << ToUtf8(c.first);
+        std::string selection = SecondSelection(cross, first.written);
+        if (!c.relabel.empty()) {
+            const size_t at = selection.find("\"C999999\r\n");
+            ASSERT_NE(at, std::string::npos);
+            selection.replace(at + 1, 7, c.relabel);
+        }
+        const Outcome second = RunOn(WithLine(selection, "0 2 10 2"), numbered);
+        EXPECT_EQ(second.counts.known, 1) << ToUtf8(c.first);
+        EXPECT_EQ(second.counts.rectangles, 2) << ToUtf8(c.first);
+        EXPECT_EQ(second.counts.firstNo, c.next) << ToUtf8(c.first);
+        ASSERT_EQ(second.table.size(), 2u) << ToUtf8(c.first);
+        EXPECT_EQ(second.table[0].no, c.next) << ToUtf8(c.first);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "DialogFixture.h"
 #include "exchange/JwwGaibu.h"
 #include "exchange/SecondSelection.h"
 #include "ScratchRoot.h"
@@ -144,6 +145,24 @@ TEST(SecondSelection, KeepsTheFirstFilesEncoding) {
         const std::string bytes = SecondSelection(c.before, c.after);
         EXPECT_EQ(bytes.compare(0, c.start.size(), c.start), 0) << c.what;
         EXPECT_EQ(bytes.compare(0, c.before.size(), c.before), 0) << c.what;
+        // What follows the first file: lines each ended by CR LF, none
+        // empty, in its code units (UTF-16 little end first).
+        const bool wide = c.start == "\xFF\xFE";
+        std::u16string tail;
+        for (size_t k = c.before.size(); k + (wide ? 1 : 0) < bytes.size(); k += wide ? 2 : 1)
+            tail += static_cast<char16_t>(static_cast<unsigned char>(bytes[k]) |
+                                          (wide ? static_cast<unsigned char>(bytes[k + 1]) << 8 : 0));
+        ASSERT_TRUE(tail.ends_with(u"\r\n")) << c.what;
+        EXPECT_FALSE(tail.starts_with(u"\r\n")) << c.what;
+        EXPECT_EQ(tail.find(u"\r\n\r\n"), std::u16string::npos) << c.what;
+        for (size_t k = 0; k < tail.size(); ++k) {
+            if (tail[k] == u'\r') {
+                EXPECT_EQ(tail[k + 1], u'\n') << c.what << " at " << k;
+            }
+            if (tail[k] == u'\n') {
+                EXPECT_TRUE(k > 0 && tail[k - 1] == u'\r') << c.what << " at " << k;
+            }
+        }
         const auto g = ReadBytes(bytes);
         EXPECT_EQ(g->MojiCode, c.utf8) << c.what;
         // No width record in the first file: none in the result either, or
@@ -206,6 +225,46 @@ TEST(SecondSelection, FirstFileLeftOpen) {
         EXPECT_EQ(last.x1, 5.0) << c.before;
         EXPECT_EQ(last.CrvNo, 0) << c.before;
         EXPECT_EQ(g->EntDimN, 0) << c.before;
+    }
+    // A first file of its mark alone needs no line break: the run's lines
+    // follow the mark directly.
+    for (const std::string mark : {"\xEF\xBB\xBF", "\xFF\xFE"}) {
+        const std::string bytes = SecondSelection(mark, EncodeLines(after, false));
+        EXPECT_EQ(bytes.substr(0, mark.size() + 1), mark + "l");  // "lg0" in either encoding
+    }
+}
+
+// A run's figures that carry no state of their own take the host's current
+// state: a layer group and layer above 9 as the host writes them ("lgB",
+// "lyE"), and the free text kind with its sizes and colour.
+TEST(SecondSelection, FiguresWithoutStateTakeTheHostsCurrentState) {
+    const Lines before{u"lgB 2", u"lyE 2", u"lc3", u"lt2", u"lw7", u"cn0 3.5 4.25 0.5 6", u"cc0", u"pn2",
+                       u"lg0", u"ly3", u"lc1", u"lt1", u"lw0", u"cn2", u"0 0 1 1"};
+    const Lines after{u"5 5 6 6", u"ch 5 5 1 0 \"C1"};
+    const std::string bytes = SecondSelection(Utf8(before), Utf8(after));
+    EXPECT_NE(bytes.find("\r\nlgB\r\nlyE\r\nlc3\r\nlt2\r\nlw7\r\ncn0 3.5 4.25 0.5 6\r\n"), std::string::npos)
+        << bytes;
+    ScratchFolder dir;
+    dir.Write("JWC_TEMP.TXT", bytes);
+    TJGdata g;
+    ASSERT_TRUE(g.OpenTempFile(FromUtf8(dir.Path("JWC_TEMP.TXT").string())));
+    ASSERT_EQ(g.EntLineN, 2);
+    EXPECT_EQ(g.EntLine[0].att, (TJwwEntAttr{0, 0, 3, 1, 1, 0, 0}));
+    EXPECT_EQ(g.EntLine[1].att, (TJwwEntAttr{0, 11, 14, 3, 2, 7, 0}));
+    ASSERT_EQ(g.EntTextN, 1);
+    const TJwwEntText& label = g.EntText[0];
+    EXPECT_EQ(label.att.LGrp, 11);
+    EXPECT_EQ(label.att.Lay, 14);
+    EXPECT_EQ(label.cn, 0);
+    EXPECT_EQ(label.mw, 3.5);
+    EXPECT_EQ(label.mh, 4.25);
+    EXPECT_EQ(label.md, 0.5);
+    EXPECT_EQ(label.att.Col, 6);
+    // Every layer group and layer the host can have.
+    for (int32_t k = 10; k < 16; ++k) {
+        const std::u16string digit(1, u"ABCDEF"[k - 10]);
+        const std::string got = SecondSelection(Utf8({u"lg" + digit, u"ly" + digit, u"0 0 1 1"}), Utf8(after));
+        EXPECT_NE(got.find("\r\nlg" + ToUtf8(digit) + "\r\nly" + ToUtf8(digit) + "\r\n"), std::string::npos) << k;
     }
 }
 

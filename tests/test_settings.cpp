@@ -1,6 +1,8 @@
 // The settings file: what each content reads as, and what is written.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "DialogFixture.h"
 
 namespace {
@@ -151,6 +153,12 @@ TEST(Settings, UnwritableFileLeavesNothingBehind) {
     form.OpenDatFile();
     form.SaveDatFile();
     EXPECT_FALSE(dir.Exists("missing"));
+    EXPECT_TRUE(form.DatFileError);
+    // The reason belongs to that save: the next one that succeeds has none.
+    form.DatFile = dir.DatFile();
+    form.SaveDatFile();
+    EXPECT_TRUE(dir.Exists("m716.dat"));
+    EXPECT_FALSE(form.DatFileError);
 }
 
 namespace {
@@ -208,6 +216,22 @@ TEST(Settings, NumberingEntriesAreLinesTwelveToFourteen) {
     ScratchFolder plain;
     RunNumbered(plain, false, u"", u"", 0);
     EXPECT_EQ(plain.Read("m716.dat"), eleven);
+    // A first number the dialog would refuse, stored by hand, opens clamped
+    // into its range; an order other than 1 opens as from the top.
+    struct Stored {
+        const char* first;
+        const char* order;
+        const char16_t* shownFirst;
+        int32_t shownOrder;
+    };
+    for (const Stored& c : {Stored{"5000000", "1", u"999999", 1}, Stored{"-3", "2", u"0", 0},
+                            Stored{"999999", "-1", u"999999", 0}}) {
+        ScratchFolder edited;
+        edited.Write("m716.dat", Utf8File({"50", "50", "0", "0", "0", "10", "10", "0", "0", "0", "0", "P", c.first,
+                                           c.order}));
+        SCOPED_TRACE(c.first);
+        shown(edited, u"P", c.shownFirst, c.shownOrder);
+    }
 }
 
 TEST(Settings, AFirstNumberOutOfRangeIsRefusedAndNothingIsWritten) {
@@ -255,5 +279,51 @@ TEST(Settings, TheTableGoesToTheClipboardOrTheUserIsTold) {
             EXPECT_EQ(run->view.clipboard, std::vector<std::u16string>{u"番号\tX\tY\r\nP1\t5.000\t5.000\r\n"});
             EXPECT_TRUE(run->view.messages.empty());
         }
+    }
+}
+
+// Every opening starts from the defaults: what an earlier file set is not
+// kept when the file is gone.
+TEST(Settings, EveryOpeningStartsFromTheDefaults) {
+    ScratchFolder dir;
+    dir.Write("m716.dat", Utf8File({"1", "2", "3", "4", "5", "6", "7", "8", "1", "1", "8", "P", "7", "1"}));
+    RecordingView view;
+    TForm1 form(dir.ExePath(), view);
+    form.DatFile = dir.DatFile();
+    form.OpenDatFile();
+    ASSERT_EQ(form.firstNo, 7);
+    ASSERT_TRUE(form.numberSaved);
+    std::filesystem::remove(dir.Path("m716.dat"));
+    form.OpenDatFile();
+    EXPECT_EQ(Of(form), kDefaults);
+    EXPECT_EQ(form.prefix, u"");
+    EXPECT_EQ(form.firstNo, 1);
+    EXPECT_EQ(form.order, 0);
+    EXPECT_FALSE(form.numberSaved);
+    EXPECT_TRUE(form.savedNumberLines.empty());
+    // Eleven lines hold no numbering.
+    dir.Write("m716.dat", Utf8File({"1", "2", "3", "4", "5", "6", "7", "8", "1", "1", "8"}));
+    form.OpenDatFile();
+    EXPECT_EQ(form.kt, 8);
+    EXPECT_FALSE(form.numberSaved);
+    EXPECT_TRUE(form.savedNumberLines.empty());
+}
+
+TEST(Settings, ARunWithoutNumbersLeavesTheClipboardAlone) {
+    for (bool busy : {false, true}) {
+        ScratchFolder dir;
+        dir.Write("JWC_TEMP.TXT", Utf8File({"0 0 10 10", "0 10 10 0"}));
+        // The numbering lines of an earlier numbered run are there.
+        dir.Write("m716.dat", Utf8File({"50", "50", "0", "0", "0", "1", "1", "0", "1", "1", "0", "P", "1", "0"}));
+        RecordingView view;
+        view.clipboardBusy = busy;
+        TForm1 form(dir.ExePath(), view, TLaunch{});
+        form.FormShow();
+        form.Button1Click();
+        form.FormClose();
+        EXPECT_NE(dir.Read("JWC_TEMP.TXT").find("5 5 6 5"), std::string::npos) << busy;
+        EXPECT_TRUE(view.clipboard.empty()) << busy;
+        EXPECT_TRUE(view.messages.empty()) << busy;
+        EXPECT_FALSE(form.TableCopied) << busy;
     }
 }
