@@ -28,12 +28,16 @@ struct Entries {
     std::u16string width = u"6", height = u"6", angle = u"0";
     int32_t widthUnit = 0, heightUnit = 0, ref = 4;
     std::u16string prefix = u"C", first = u"1";
+    std::string symbol = "";  // the symbol chosen last, with its file's records (none: no symbol)
+    std::vector<std::string> symbolRecords = {};
 };
 
 std::string Settings(const Entries& e) {
-    return Utf8File({"50", "50", "0", "0", "0", ToUtf8(e.width), ToUtf8(e.height), ToUtf8(e.angle),
-                     ToUtf8(IToStr(e.widthUnit)), ToUtf8(IToStr(e.heightUnit)), ToUtf8(IToStr(e.ref)),
-                     ToUtf8(e.prefix), ToUtf8(e.first), "0"});
+    std::vector<std::string> lines{"50", "50", "0", "0", "0", ToUtf8(e.width), ToUtf8(e.height), ToUtf8(e.angle),
+                                   ToUtf8(IToStr(e.widthUnit)), ToUtf8(IToStr(e.heightUnit)), ToUtf8(IToStr(e.ref)),
+                                   ToUtf8(e.prefix), ToUtf8(e.first), "0"};
+    if (!e.symbol.empty()) lines.push_back(e.symbol);
+    return Utf8File(lines);
 }
 
 // The dialog opened on `input` with `e` as the settings left them.
@@ -48,6 +52,10 @@ struct Opened {
     static int Write(const ScratchFolder& d, const std::string& input, const Entries& e) {
         d.Write("JWC_TEMP.TXT", input);
         d.Write("m716.dat", Settings(e));
+        if (!e.symbol.empty()) {
+            std::filesystem::create_directories(d.Path("m716sym"));
+            d.Write("m716sym/" + e.symbol + ".txt", Utf8File(e.symbolRecords));
+        }
         return 0;
     }
     // OK, and the exchange file written.
@@ -148,7 +156,8 @@ void ExpectSameMarks(const TPreview& p, const std::string& written, const std::s
     for (size_t k = 0; k < m.Curves().size(); ++k) {
         const TPreviewShapes::Curve& c = m.Curves()[k];
         const uint32_t n = pane.counts[m.LineCounts().size() + k];
-        EXPECT_GE(n, 9u) << what << " curve " << k;
+        const bool whole = curves[k].fields.size() <= 3 || std::abs(c.ea - c.sa) >= 360;
+        EXPECT_GE(n, whole ? 9u : 2u) << what << " curve " << k;
         const double ka = c.ka * 3.141592653589793 / 180;
         for (uint32_t j = 0; j < n; ++j, ++point) {
             const TPanePt d = p.view.ToDrawing(pane.pts[point].x, pane.pts[point].y);
@@ -233,6 +242,68 @@ TEST(Preview, MarksAreTheCommandsOkWrites) {
             }
         }
     }
+}
+
+// A symbol as the mark: its segments and circles, stretched into ellipses
+// and turned, are in the pane as OK writes them, numbered or not, and on a
+// second run over them.
+TEST(Preview, SymbolMarksAreTheCommandsOkWrites) {
+    const std::vector<std::string> pile{"ci 0 0 300", "-300 0 300 0", "0 -300 0 300", "ci 0 0 150 0 90 1 0"};
+    const Entries cases[] = {
+        {u"600", u"600", u"0", 1, 1, 4, u"P", u"1", "pile", pile},
+        {u"8", u"3", u"30", 0, 0, 0, u"P", u"1", "pile", pile},
+        {u"900", u"4", u"-123.4", 1, 0, 8, u"P", u"1", "pile", pile},
+    };
+    for (const Entries& e : cases) {
+        for (bool number : {false, true}) {
+            for (bool second : {false, true}) {
+                const std::string what = ToUtf8(e.width) + " x " + ToUtf8(e.height) + " at " + ToUtf8(e.angle) +
+                                         (number ? " numbered" : "") + (second ? " second run" : "");
+                const TLaunch launch{TPoints::Crossings, TMark::Symbol, false, number};
+                std::string input = kFloorPlan;
+                if (second) {
+                    Opened first(input, launch, e);
+                    input = SecondSelection(input, first.Confirm()) + "-1000 2000 12000 2000\r\n";
+                }
+                Opened shown(input, launch, e);
+                TPreview p(shown.form);
+                p.FitTo(300, 300, kPaneMargin);
+                ASSERT_FALSE(p.Stale()) << what;
+                Opened run(input, launch, e);
+                const std::string written = run.Confirm();
+                ExpectSameMarks(p, written, what);
+                ExpectSameCounts(p.Counts(), run.form.JobCounts, what);
+                EXPECT_GT(p.Counts().rectangles, 0) << what;
+                if (second) {
+                    EXPECT_GT(p.Counts().known, 0) << what;
+                }
+                EXPECT_EQ(shown.Confirm(), written) << what;
+            }
+        }
+    }
+}
+
+// Another symbol chosen in the dialog: the pane draws it, not the one the
+// dialog opened with, and OK writes what the pane showed.
+TEST(Preview, AnotherSymbolChosenIsDrawn) {
+    const Entries e{u"600", u"600", u"0", 1, 1, 4, u"P", u"1", "pile", {"ci 0 0 300", "-300 0 300 0"}};
+    ScratchFolder dir;
+    Opened::Write(dir, kFloorPlan, e);
+    dir.Write("m716sym/square.txt", Utf8File({"-300 -300 300 -300", "300 -300 300 300"}));
+    RecordingView view;
+    TForm1 form(dir.ExePath(), view, {TPoints::Crossings, TMark::Symbol});
+    form.FormShow();
+    TPreview p(form);
+    ASSERT_FALSE(p.Stale());
+    EXPECT_FALSE(p.Marks().Curves().empty());
+    ASSERT_TRUE(form.ChooseSymbol(u"square"));
+    ASSERT_TRUE(p.Update());
+    EXPECT_TRUE(p.Marks().Curves().empty()) << "the pile's circles are still drawn";
+    ASSERT_FALSE(p.Marks().LineCounts().empty());
+    form.Button1Click();
+    ASSERT_TRUE(view.closed);
+    form.FormClose();
+    ExpectSameMarks(p, dir.Read("JWC_TEMP.TXT"), "square chosen");
 }
 
 // Circles and arcs taking part: their crossings are marked in the pane as

@@ -36,6 +36,10 @@ void TForm1::ComboBox7Change() {
     Edit3 = FToStr(Symbols[static_cast<size_t>(k)].h);
     ComboBox3.Select(1);
     ComboBox4.Select(1);
+    // The preview draws the symbol chosen; one that cannot be read draws
+    // nothing and is told on OK.
+    std::error_code why;
+    LoadMarkSymbol(Symbols[static_cast<size_t>(k)].name, why);
 }
 
 bool TForm1::ChooseSymbol(const std::u16string& name) {
