@@ -54,5 +54,19 @@ mkdir -p "$work/empty"
 host preview "$work/empty"
 [ "$rc" -eq 1 ] || fail "no exchange file: exit $rc"
 
+# a symbol as the mark, chosen as run chooses it: a square registered 24 x 24
+# real-size mm, the marks of the 6 x 6 drawing-size rectangles above
+mkdir -p "$work/f/m716sym"
+printf '\357\273\277-12 -12 12 -12\r\n12 -12 12 12\r\n12 12 -12 12\r\n-12 12 -12 -12\r\n' >"$work/f/m716sym/square.txt"
+check "symbol" 'status 交点：4　作図：4\nmark 15 181 35 201\nmark 181 181 201 201\nmark 15 15 35 35\nmark 181 15 201 35\n' \
+  --mark symbol --symbol square --ref 4
+host preview "$work/f" --mark symbol --symbol none
+[ "$rc" -eq 1 ] && grep -q "no symbol 'none'" "$work/err" || fail "unknown symbol: exit $rc: $(cat "$work/err")"
+host preview "$work/f" --symbol square
+[ "$rc" -eq 2 ] || fail "--symbol without --mark symbol: exit $rc"
+host preview "$work/f" --points corners
+[ "$rc" -eq 2 ] || fail "--points corners: exit $rc"
+rm -r "$work/f/m716sym"
+
 [ "$failures" -eq 0 ] && echo "m716-host preview: all checks passed"
 exit $((failures > 0))

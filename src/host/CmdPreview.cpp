@@ -2,9 +2,11 @@
 // and the marks its preview pane shows, in pane pixels; nothing written.
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "Commands.h"
+#include "DialogEntries.h"
 #include "ConsoleView.h"
 #include "HostArgs.h"
 #include "helpers/MyFunc.h"
@@ -19,12 +21,14 @@ constexpr TOption kOptions[] = {
     {"--width-unit", "INDEX", "0 drawing-size mm, 1 real-size mm", 0, 1},
     {"--height-unit", "INDEX", "0 drawing-size mm, 1 real-size mm", 0, 1},
     {"--ref", "INDEX", "reference point 0..8 (9 the empty entry, as 0)", 0, 9},
-    {"--points", "crossings|ends|both", "where the marks go, as with run"},
-    {"--mark", "rectangle|circle", "what is drawn at each point, as with run"},
+    kPointsOption,
+    kMarkOption,
+    kSymbolOption,
     {"--curves", "", "circles and arcs take part, as with run"},
     {"--number", "", "numbered marks, as with run"},
     {"--prefix", "TEXT", "the labels' prefix (with --number)"},
     {"--start", "INDEX", "the first number (with --number)", 0, kFirstNoMax},
+    kOrderOption,
     {"--pane", "INDEX", "the pane's side in pixels (the default 230, the\ndialog's at 96 DPI)", 1, 100000},
     {"--dpi", "INDEX", "the display's DPI, for the margin (96 by default)", 48, 960},
     {"--zoom-x", "INDEX", "with --zoom: the pane pixel zoomed about", 0, 100000},
@@ -44,27 +48,17 @@ const TCommand kPreviewCommand{
     kOptions};
 
 int CmdPreview(const TArgs& a) {
-    const std::string points = a.Text("--points").value_or("crossings");
-    const TLaunch launch{points == "ends"   ? TPoints::Ends
-                         : points == "both" ? TPoints::Both
-                                            : TPoints::Crossings,
-                         a.Text("--mark") == "circle" ? TMark::Circle : TMark::Rectangle, a.Has("--curves"),
-                         a.Has("--number")};
+    int status = 0;
+    const std::optional<TLaunch> launch = LaunchOf(a, status);
+    if (!launch) return status;
     ConsoleView view;
-    TForm1 form(ExePathIn(a.folder), view, launch);
+    TForm1 form(ExePathIn(a.folder), view, *launch);
     form.FormShow();
     if (form.TempFileReadError) return CannotRead(TempFileIn(a.folder), form.TempFileReadError);
     TPreview preview(form);
     const int side = a.Int("--pane").value_or(230);
     preview.FitTo(side, side, PaneMarginAt(a.Int("--dpi").value_or(96)));
-    if (auto v = a.Text("--width")) form.Edit2 = FromUtf8(*v);
-    if (auto v = a.Text("--height")) form.Edit3 = FromUtf8(*v);
-    if (auto v = a.Text("--angle")) form.Edit4 = FromUtf8(*v);
-    if (auto v = a.Int("--width-unit")) form.ComboBox3.Select(*v);
-    if (auto v = a.Int("--height-unit")) form.ComboBox4.Select(*v);
-    if (auto v = a.Int("--ref")) form.ComboBox5.Select(*v);
-    if (auto v = a.Text("--prefix")) form.Edit5 = FromUtf8(*v);
-    if (auto v = a.Text("--start")) form.Edit6 = FromUtf8(*v);
+    if (!ApplyEntries(a, form)) return 1;
     const bool valid = preview.Update();
     if (auto n = a.Int("--zoom"))
         preview.view.ZoomAbout(a.Int("--zoom-x").value_or(side / 2), a.Int("--zoom-y").value_or(side / 2),

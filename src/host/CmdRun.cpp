@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Commands.h"
+#include "DialogEntries.h"
 #include "ConsoleView.h"
 #include "exchange/JwwGaibu.h"
 #include "helpers/MyFunc.h"
@@ -15,19 +16,6 @@
 #include "tool/Unit1.h"
 
 namespace {
-constexpr TOption kPointsOption{
-    "--points", "crossings|ends|both",
-    "where the marks go, as the launchers choose:\ncrossings (the default, m716.bat), ends (the end\npoints "
-    "of the segments, m716ends.bat) or both\n(crossings, then the end points not drawn yet,\nm716both.bat)"};
-constexpr TOption kMarkOption{
-    "--mark", "rectangle|circle|symbol",
-    "what is drawn at each point, as the launchers choose:\nrectangle (the default), circle (m716circle.bat:\n"
-    "the ellipse inscribed in the rectangle, a circle\nwhen width and height are equal) or symbol\n"
-    "(m716symbol.bat: a registered symbol stretched into\nthe rectangle)"};
-
-constexpr TOption kOrderOption{"--order", "top|bottom",
-                               "the numbers' reading order: top (rows from the top,\nthe default) or bottom"};
-
 constexpr TOption kOptions[] = {
     {"--color", "INDEX",
      "line colour list: 0 current, 1..9, 10..265 SXF-1..256,\n-1 nothing selected (written as the current colour)", -1,
@@ -48,8 +36,7 @@ constexpr TOption kOptions[] = {
     {"--quiet", "", "no summary line on standard output"},
     kPointsOption,
     kMarkOption,
-    {"--symbol", "TEXT",
-     "the registered symbol drawn (with --mark symbol); its\nsize is the width and height unless they are given"},
+    kSymbolOption,
     {"--curves", "",
      "circles, arcs and ellipses take part beside the\nsegments (m716curves.bat): their crossings with\n"
      "the segments and each other, and with end points\nthe arcs' ends"},
@@ -95,20 +82,6 @@ std::string Summary(const TJobCounts& c, TPoints points, TMark mark, bool curves
            (c.known > 0 ? ", " + Counted(c.known, "point", "points") + " already marked" : "") + "\n";
 }
 
-// The words of --points and --mark; m716.exe's switches are the model's.
-std::optional<TPoints> PointsNamed(const std::string& word) {
-    if (word == "crossings") return TPoints::Crossings;
-    if (word == "ends") return TPoints::Ends;
-    if (word == "both") return TPoints::Both;
-    return std::nullopt;
-}
-
-std::optional<TMark> MarkNamed(const std::string& word) {
-    if (word == "rectangle") return TMark::Rectangle;
-    if (word == "circle") return TMark::Circle;
-    if (word == "symbol") return TMark::Symbol;
-    return std::nullopt;
-}
 }  // namespace
 
 const TCommand kRunCommand{
@@ -122,16 +95,10 @@ const TCommand kRunCommand{
     kOptions};
 
 int CmdRun(const TArgs& a) {
-    const std::string word = a.Text("--points").value_or("crossings");
-    const std::optional<TPoints> points = PointsNamed(word);
-    // The parser checks the word against the table; a table and a list of
-    // names that drift apart end here as the same usage error.
-    if (!points) return UsageError(ValueRefused(kPointsOption, word));
-    const std::string markWord = a.Text("--mark").value_or("rectangle");
-    const std::optional<TMark> mark = MarkNamed(markWord);
-    if (!mark) return UsageError(ValueRefused(kMarkOption, markWord));
-    if (a.Has("--symbol") && *mark != TMark::Symbol) return UsageError("--symbol needs --mark symbol");
-    const bool number = a.Has("--number");
+    int status = 0;
+    const std::optional<TLaunch> launch = LaunchOf(a, status);
+    if (!launch) return status;
+    const bool number = launch->number;
     for (std::string_view name : kNumberingOptions)
         if (!number && a.Has(name)) return UsageError(std::string(name) + " needs --number");
     const std::string orderWord = a.Text("--order").value_or("top");
@@ -140,8 +107,7 @@ int CmdRun(const TArgs& a) {
         return UsageError("--svg and --table cannot both go to standard output");
     const std::u16string exchange = TempFileIn(a.folder);
     ConsoleView view;
-    const bool curves = a.Has("--curves");
-    TForm1 form(ExePathIn(a.folder), view, TLaunch{*points, *mark, curves, number});
+    TForm1 form(ExePathIn(a.folder), view, *launch);
     form.FormShow();
     // Without the host's file there is nothing to run on: nothing is written.
     if (form.TempFileReadError) return CannotRead(exchange, form.TempFileReadError);
@@ -157,25 +123,7 @@ int CmdRun(const TArgs& a) {
     TJGdata selection;
     if (svg) selection.OpenTempFile(exchange);
 
-    // The symbol first: choosing it sets the width and height that
-    // --width and --height may then change.
-    if (auto v = a.Text("--symbol"); v && !form.ChooseSymbol(FromUtf8(*v))) {
-        std::fputs(("m716-host: no symbol '" + *v + "' registered in " +
-                    ToUtf8(SymbolFolder(form.ExeFolder)) + "\n").c_str(), stderr);
-        return 1;
-    }
-    if (auto v = a.Int("--color")) form.ComboBox1.Select(*v);
-    if (auto v = a.Int("--ltype")) form.ComboBox2.Select(*v);
-    if (auto v = a.Text("--line-width")) form.Edit1 = FromUtf8(*v);
-    if (auto v = a.Text("--width")) form.Edit2 = FromUtf8(*v);
-    if (auto v = a.Text("--height")) form.Edit3 = FromUtf8(*v);
-    if (auto v = a.Text("--angle")) form.Edit4 = FromUtf8(*v);
-    if (auto v = a.Int("--width-unit")) form.ComboBox3.Select(*v);
-    if (auto v = a.Int("--height-unit")) form.ComboBox4.Select(*v);
-    if (auto v = a.Int("--ref")) form.ComboBox5.Select(*v);
-    if (auto v = a.Text("--prefix")) form.Edit5 = FromUtf8(*v);
-    if (auto v = a.Text("--start")) form.Edit6 = FromUtf8(*v);
-    if (a.Has("--order")) form.ComboBox6.Select(orderWord == "bottom" ? 1 : 0);
+    if (!ApplyEntries(a, form)) return 1;
     form.Button1Click();
     if (!view.Closed() && view.Focused() == 0) {
         // No symbol to draw: the dialog's own message is out.
@@ -201,7 +149,7 @@ int CmdRun(const TArgs& a) {
     // Standard output may carry the picture; the summary then goes aside.
     const bool stdoutTaken = svg == "-" || table == "-";
     if (!a.Has("--quiet"))
-        std::fputs(Summary(form.JobCounts, *points, *mark, curves, number ? &form.prefix : nullptr).c_str(),
+        std::fputs(Summary(form.JobCounts, launch->points, launch->mark, launch->curves, number ? &form.prefix : nullptr).c_str(),
                    stdoutTaken ? stderr : stdout);
     // The drawing stands whatever becomes of the table: a table lost to a
     // full disk after all is told.

@@ -1,0 +1,35 @@
+// What run and preview share: the words that name the launcher's choice
+// (--points, --mark) and the dialog's entries changed as the options give
+// them, so that a preview shows what the same options would run.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "HostOptions.h"
+#include "tool/Unit1.h"
+
+inline constexpr TOption kPointsOption{
+    "--points", "crossings|ends|both",
+    "where the marks go, as the launchers choose:\ncrossings (the default, m716.bat), ends (the end\npoints "
+    "of the segments, m716ends.bat) or both\n(crossings, then the end points not drawn yet,\nm716both.bat)"};
+inline constexpr TOption kMarkOption{
+    "--mark", "rectangle|circle|symbol",
+    "what is drawn at each point, as the launchers choose:\nrectangle (the default), circle (m716circle.bat:\n"
+    "the ellipse inscribed in the rectangle, a circle\nwhen width and height are equal) or symbol\n"
+    "(m716symbol.bat: a registered symbol stretched into\nthe rectangle)"};
+inline constexpr TOption kSymbolOption{
+    "--symbol", "TEXT", "the registered symbol drawn (with --mark symbol); its\nsize is the width and height unless they are given"};
+inline constexpr TOption kOrderOption{"--order", "top|bottom",
+                                      "the numbers' reading order: top (rows from the top,\nthe default) or bottom"};
+
+// The launcher's choice the options name: --points, --mark, --curves and
+// --number. Nothing, and the usage error told (`status` 2), for a word
+// neither list knows, or --symbol without --mark symbol.
+std::optional<TLaunch> LaunchOf(const TArgs& a, int& status);
+
+// The entries given, into the opened dialog: the symbol first (choosing it
+// sets the width and height that --width and --height may then change),
+// then the others. False, and told, when --symbol names no symbol
+// registered in the folder.
+bool ApplyEntries(const TArgs& a, TForm1& form);
