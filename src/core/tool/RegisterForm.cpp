@@ -4,24 +4,18 @@
 
 #include "helpers/MyFunc.h"
 #include "text/TextFile.h"
+#include "tool/ExeFolder.h"
 #include "tool/SymbolName.h"
 
 const std::u16string kRegisterTitle = u"m716－記号を登録";
 
 namespace {
-#ifdef _WIN32
-constexpr char16_t kSeparators[] = u"\\/:";
-#else
-constexpr char16_t kSeparators[] = u"/";
-#endif
-
 // A box below this in both directions is a point: no symbol can be stretched from it.
 constexpr double kNoExtent = 1e-10;
 }  // namespace
 
 TRegisterForm::TRegisterForm(const std::u16string& exePath, TRegisterView& view) : view_(view) {
-    const size_t p = exePath.find_last_of(kSeparators);
-    ExeFolder = p == std::u16string::npos ? std::u16string() : exePath.substr(0, p + 1);
+    ExeFolder = FolderOf(exePath);
 }
 
 void TRegisterForm::FormShow() {

@@ -10,6 +10,7 @@
 
 #include "text/TextCodec.h"
 #include "text/TextFile.h"
+#include "tool/ExeFolder.h"
 #include "tool/RectangleJob.h"
 
 const std::u16string kAppTitle = u"m716－線分交点に矩形を作図";
@@ -92,12 +93,6 @@ constexpr char16_t kSeparators[] = u"\\/:";
 #else
 constexpr char16_t kSeparators[] = u"/";
 #endif
-
-// The folder part of a path, with its trailing separator.
-std::u16string FolderOf(const std::u16string& path) {
-    size_t p = path.find_last_of(kSeparators);
-    return p == std::u16string::npos ? std::u16string() : path.substr(0, p + 1);
-}
 
 // The path with its extension replaced (or added when it has none).
 std::u16string ChangeExt(const std::u16string& path, const std::u16string& ext) {
