@@ -204,6 +204,12 @@ host run "$work/f" --number --table "$work/f/table.csv" --quiet
 [ "$rc" -eq 0 ] && sed -n 2p "$work/f/table.csv" | grep -qx $'Q5,0.000,0.000\r' ||
   fail "--number without --prefix, --start, --order: $(sed -n 2p "$work/f/table.csv")"
 [ "$(tail -n 3 "$work/f/m716.dat" | tr -d '\r' | tr '\n' ' ')" = "Q 5 1 " ] || fail "--number kept: settings"
+# --order top after a run from the bottom: from the top again.
+cp "$floor" "$work/f/"
+host run "$work/f" --number --order top --table "$work/f/table.csv" --quiet
+[ "$rc" -eq 0 ] && sed -n 2p "$work/f/table.csv" | grep -qx $'Q5,0.000,5400.000\r' ||
+  fail "--order top after bottom: $(sed -n 2p "$work/f/table.csv")"
+[ "$(tail -n 3 "$work/f/m716.dat" | tr -d '\r' | tr '\n' ' ')" = "Q 5 0 " ] || fail "--order top: settings"
 # A table or a picture into a folder that does not exist: refused before
 # anything is written.
 for out in "--number --table $work/f/none/table.csv" "--svg $work/f/none/picture.svg"; do
