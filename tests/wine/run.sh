@@ -35,7 +35,8 @@ log() { printf '[wine-test] %s\n' "$*"; }
 fail() { printf '[wine-test] FAIL: %s\n' "${DPI:+at $DPI DPI: }$*"; failures=$((failures + 1)); }
 die() { printf '[wine-test] ERROR: %s\n' "$*"; exit 2; }
 
-for tool in wine wineserver Xvfb openbox xdotool xclip import convert fc-list fc-match iconv python3 cmp; do
+for tool in wine wineserver Xvfb openbox xdotool xclip import convert fc-list fc-match iconv python3 cmp \
+            x86_64-w64-mingw32-g++; do
   command -v "$tool" >/dev/null || die "missing tool: $tool"
 done
 [ -f "$EXE" ] || die "no m716.exe at $EXE"
@@ -44,6 +45,10 @@ done
 [ -f "$CURVES_FIXTURE" ] || die "no exchange file at $CURVES_FIXTURE"
 [ -f "$PILE_FIXTURE" ] || die "no exchange file at $PILE_FIXTURE"
 fc-list :lang=ja family | grep -q . || die "no Japanese font installed (fc-list :lang=ja is empty)"
+# The status line's reader, built against the form's own control numbers.
+READ_LABEL="$WORK/read_label.exe"
+x86_64-w64-mingw32-g++ -std=c++20 -O1 -municode -static -I "$ROOT/src/win32" -o "$READ_LABEL" "$HERE/read_label.cpp" ||
+  die "building read_label.exe failed"
 # VL PGothic comes closest to Tahoma's widths and line height; else any
 # Japanese sans-serif
 if fc-list 'VL PGothic' family | grep -q .; then
@@ -547,6 +552,14 @@ preview_run() {
       { fail "preview $name: m716-host preview failed"; return; }
     python3 "$HERE/pane_marks.py" "$shot" "$left" "$top" "$side" "$WORK/${SUB}preview-$name.txt" ||
       fail "preview $name: the pane's marks are not where the core puts them"
+    # the status line tells the counts the core gives
+    local said="$WORK/${SUB}status-$name.txt"
+    if (cd "$WORK" && wine "$READ_LABEL" "${SUB}status-$name.txt" >/dev/null 2>&1); then
+      [ "status $(cat "$said")" = "$(head -1 "$WORK/${SUB}preview-$name.txt")" ] ||
+        fail "preview $name: the status line reads '$(cat "$said")', m716-host preview '$(head -1 "$WORK/${SUB}preview-$name.txt")'"
+    else
+      fail "preview $name: the status line could not be read"
+    fi
   }
   if start_dialog "$A"; then
     import -window root "$WORK/preview$SUFFIX.png"
