@@ -16,20 +16,10 @@
 #include <vector>
 
 #include "PreviewPane.h"
+#include "QuietView.h"
 #include "WinText.h"
 
 namespace {
-class QuietView : public TForm1View {
-public:
-    void RepaintStatus(const std::u16string&) override {}
-    void ShowMessage(const std::u16string&) override {}
-    void FocusEdit(int) override {}
-    void MoveWindow(int32_t, int32_t) override {}
-    void GetWindowPos(int32_t& l, int32_t& t) override { l = t = 0; }
-    void CloseForm() override {}
-    bool CopyToClipboard(const std::u16string&) override { return true; }
-};
-
 double Now() {
     LARGE_INTEGER f, c;
     QueryPerformanceFrequency(&f);
