@@ -1,7 +1,7 @@
 // A dialog view that shows nothing: the benchmarks time the job, not a screen.
 #pragma once
 
-#include "tool/Unit1.h"
+#include "dialog/Unit1.h"
 
 class QuietView : public TForm1View {
 public:

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kLines = 1000000;
 
-// Coordinates of the kind the rectangle job writes: rotated, so most have
+// Coordinates of the kind the mark job writes: rotated, so most have
 // all fifteen digits.
 void Buffer(TJGdata& g) {
     for (int i = 0; i < kLines; ++i) {

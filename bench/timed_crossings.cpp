@@ -1,4 +1,4 @@
-// The rectangle job's crossing search against the plain job it replaced
+// The mark job's crossing search against the plain job it replaced
 // (every pair to LineCross, every new point compared with all drawn ones),
 // on the same drawings in one run, and a whole run of the job in parts.
 //   timed_crossings [a|b|c|all] [runs] [plain runs]
@@ -29,7 +29,7 @@
 #include "ReferenceCrossings.h"
 #include "XorShift.h"
 #include "text/TextCodec.h"
-#include "tool/Unit1.h"
+#include "dialog/Unit1.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The rectangle job's search with circles and arcs taking part, against
+// The mark job's search with circles and arcs taking part, against
 // testing every pair, on one drawing: 20,000 short random segments and
 // 2,000 random circles, arcs and ellipse arcs over a 10,000 square.
 //   timed_curves [runs] [plain runs]

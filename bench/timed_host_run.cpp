@@ -1,4 +1,4 @@
-// Whole runs of the rectangle job as `m716-host run` makes them, each in a
+// Whole runs of the mark job as `m716-host run` makes them, each in a
 // process of its own so that its peak memory is its own, side by side on one
 // exchange file: the literal job (every pair to LineCross, every new point
 // compared with all drawn ones; tests/ReferenceCrossings.h), the run, the
@@ -36,7 +36,7 @@
 #include "helpers/MyFunc.h"
 #include "preview/SvgPicture.h"
 #include "text/TextCodec.h"
-#include "tool/Unit1.h"
+#include "dialog/Unit1.h"
 #include "text/TextFile.h"
 
 namespace {

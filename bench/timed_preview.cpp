@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     form.Edit3 = u"0.3";
     form.Edit4 = u"30";
     p.Update();
-    std::printf("grid %d x %d: %d marks, %zu pane points of marks\n", m, m, p.Counts().rectangles, marks.pts.size());
+    std::printf("grid %d x %d: %d marks, %zu pane points of marks\n", m, m, p.Counts().marks, marks.pts.size());
     std::printf("dialog open   %.3f s wall  %.3f s cpu\n", open.wall, open.cpu);
     std::printf("entry change  %.3f s wall  %.3f s cpu\n", change.wall, change.cpu);
     std::printf("zoom          %.3f s wall  %.3f s cpu\n", zoom.wall, zoom.cpu);

@@ -10,7 +10,7 @@
 
 #include "ScratchRoot.h"
 #include "text/TextCodec.h"
-#include "tool/Unit1.h"
+#include "dialog/Unit1.h"
 
 class RecordingView : public TForm1View {
 public:

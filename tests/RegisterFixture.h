@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "DialogFixture.h"
-#include "tool/RegisterForm.h"
+#include "dialog/RegisterForm.h"
 
 class RecordingRegisterView : public TRegisterView {
 public:

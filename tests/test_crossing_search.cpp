@@ -14,7 +14,7 @@
 #include "DialogFixture.h"
 #include "geometry/MyFuncGeometry.h"
 #include "ReferenceCrossings.h"
-#include "tool/RepaintThrottle.h"
+#include "job/RepaintThrottle.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Circles and arcs in the rectangle job: which points get a rectangle and in
+// Circles and arcs in the mark job: which points get a rectangle and in
 // which order, and the fast curve search against testing every pair.
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 
 #include "EveryCurvePair.h"
 #include "crossings/CurveSearch.h"
-#include "tool/RectangleJob.h"
+#include "job/MarkJob.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ struct Job {
 Job RunJob(const std::vector<std::u16string>& input, TPoints points, bool curves) {
     TJGdata g;
     for (const auto& l : input) g.ReadTempLine(l);
-    TRectangleJob job;
+    TMarkJob job;
     job.sx = job.sy = 1;
     job.un1 = job.un2 = 1;
     job.points = points;
@@ -41,7 +41,7 @@ Job RunJob(const std::vector<std::u16string>& input, TPoints points, bool curves
     std::vector<T1pField> pnt;
     int32_t pnn = 0;
     Job r;
-    r.counts = BufferRectangles(g, job, pnt, pnn, [](const std::u16string&) {});
+    r.counts = BufferMarks(g, job, pnt, pnn, [](const std::u16string&) {});
     int seg = 0;
     for (int32_t i = 0; i < g.t_MemN; ++i) {
         const std::u16string& l = g.t_Mem[static_cast<size_t>(i)];
@@ -143,7 +143,7 @@ TEST(CurveSearch, EndPointsAndCounts) {
             EXPECT_NEAR(r.at[k].first, c.want[k].first, 1e-9) << " points " << p << " point " << k;
             EXPECT_NEAR(r.at[k].second, c.want[k].second, 1e-9) << " points " << p << " point " << k;
         }
-        EXPECT_EQ(r.counts.rectangles, c.counts.rectangles) << " points " << p;
+        EXPECT_EQ(r.counts.marks, c.counts.marks) << " points " << p;
         EXPECT_EQ(r.counts.crossings, c.counts.crossings) << " points " << p;
         EXPECT_EQ(r.counts.ends, c.counts.ends) << " points " << p;
         EXPECT_EQ(r.counts.segments, c.counts.segments) << " points " << p;

@@ -14,7 +14,7 @@
 #include "CurveDrawing.h"
 #include "crossings/CurveSearch.h"
 #include "geometry/CurveCross.h"
-#include "tool/RectangleJob.h"
+#include "job/MarkJob.h"
 
 namespace {
 
@@ -196,16 +196,16 @@ TEST(CurveTolerance, APointNearASegmentsEndIsThatEnd) {
     // Through the job: the segment's two ends and the crossing are two marks.
     TJGdata g;
     for (const char16_t* l : {u"ci 0 0 5", u"0 5.0000000004 0 10"}) g.ReadTempLine(l);
-    TRectangleJob job;
+    TMarkJob job;
     job.sx = job.sy = 1;
     job.un1 = job.un2 = 1;
     job.points = TPoints::Both;
     job.curves = true;
     std::vector<T1pField> pnt;
     int32_t pnn = 0;
-    const TJobCounts counts = BufferRectangles(g, job, pnt, pnn, [](const std::u16string&) {});
+    const TJobCounts counts = BufferMarks(g, job, pnt, pnn, [](const std::u16string&) {});
     EXPECT_EQ(counts.crossings, 1);
-    EXPECT_EQ(counts.rectangles, 2);
+    EXPECT_EQ(counts.marks, 2);
 }
 
 TEST(CurveTolerance, CurvesAtTheEdgeOfTheBand) {

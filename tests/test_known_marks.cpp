@@ -14,8 +14,8 @@
 
 #include "exchange/JwwGaibu.h"
 #include "geometry/MyFuncGeometry.h"
-#include "tool/KnownMarks.h"
-#include "tool/MarkTolerance.h"
+#include "marks/KnownMarks.h"
+#include "marks/MarkTolerance.h"
 
 namespace {
 

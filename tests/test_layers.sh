@@ -7,7 +7,7 @@
 set -uo pipefail
 core=$(cd "$(dirname "$0")/../src/core" && pwd)
 library=(helpers text geometry exchange)
-above=(crossings tool preview)
+above=(crossings symbols marks job dialog preview)
 layers=("${library[@]}" "${above[@]}")
 failures=0
 

@@ -8,7 +8,7 @@
 
 #include "WrittenLines.h"
 #include "text/TextCodec.h"
-#include "tool/RectangleJob.h"
+#include "job/MarkJob.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ struct Numbered {
     TJobCounts counts;
 };
 
-Numbered RunNumbered(const Lines& input, TRectangleJob job) {
+Numbered RunNumbered(const Lines& input, TMarkJob job) {
     TJGdata g;
     for (const auto& l : input) g.ReadTempLine(l);
     g.S_Init();
@@ -26,7 +26,7 @@ Numbered RunNumbered(const Lines& input, TRectangleJob job) {
     std::vector<T1pField> pnt;
     int32_t pnn = 0;
     Numbered r;
-    r.counts = BufferRectangles(g, job, pnt, pnn, [](const std::u16string&) {}, &r.table);
+    r.counts = BufferMarks(g, job, pnt, pnn, [](const std::u16string&) {}, &r.table);
     r.lines = Buffered(g);
     EXPECT_EQ(pnn, 0);
     return r;
@@ -34,8 +34,8 @@ Numbered RunNumbered(const Lines& input, TRectangleJob job) {
 
 // 1 x 1 rectangles with their bottom left corner on the point, in the
 // coordinates' unit.
-TRectangleJob Unit() {
-    TRectangleJob job;
+TMarkJob Unit() {
+    TMarkJob job;
     job.sx = job.sy = 1;
     job.un1 = job.un2 = 1;
     return job;
@@ -53,7 +53,7 @@ Lines Labels(const Lines& lines) {
 }
 
 TEST(NumberedJob, EachMarkIsFollowedByItsLabelInReadingOrder) {
-    TRectangleJob job = Unit();
+    TMarkJob job = Unit();
     job.prefix = u"C";
     const Numbered r = RunNumbered(kGrid, job);
     // The state, then the host's current text kind for the labels.
@@ -75,7 +75,7 @@ TEST(NumberedJob, EachMarkIsFollowedByItsLabelInReadingOrder) {
     EXPECT_EQ(r.table[8].no, 9);
     EXPECT_EQ(r.table[8].x, 20);
     EXPECT_EQ(r.table[8].y, 0);
-    EXPECT_EQ(r.counts.rectangles, 9);
+    EXPECT_EQ(r.counts.marks, 9);
     EXPECT_EQ(r.counts.firstNo, 1);
 }
 
@@ -90,7 +90,7 @@ TEST(NumberedJob, FromTheBottomAndTheFirstNumber) {
         {999999, TNumberOrder::FromTop, {u"ch 1 21 1 0 \"999999", u"ch 11 21 1 0 \"1000000", u"ch 21 1 1 0 \"1000007"}},
     };
     for (const Case& c : cases) {
-        TRectangleJob job = Unit();
+        TMarkJob job = Unit();
         job.firstNo = c.first;
         job.order = c.order;
         const Lines labels = Labels(RunNumbered(kGrid, job).lines);
@@ -126,7 +126,7 @@ TEST(NumberedJob, RowsAreHalfTheMarksHeightHigh) {
         {"10 mm on a sheet at 1:100", sheet, 10, 0, 1},
     };
     for (const Case& c : cases) {
-        TRectangleJob job = Unit();
+        TMarkJob job = Unit();
         job.sy = c.h;
         job.un2 = c.unit;
         const Numbered r = RunNumbered(c.input, job);
@@ -141,7 +141,7 @@ TEST(NumberedJob, CrossingsEndsAndCurvePointsInOneSequence) {
     // the corner (0, 0) is a crossing, the free ends (10, 0) and (0, 10),
     // and the circle of radius 5 about (10, 0) meets the x axis at (5, 0).
     const Lines input{u"0 0 10 0", u"0 0 0 10", u"ci 10 0 5"};
-    TRectangleJob job = Unit();
+    TMarkJob job = Unit();
     job.points = TPoints::Both;
     job.curves = true;
     const Numbered r = RunNumbered(input, job);
@@ -157,7 +157,7 @@ TEST(NumberedJob, TurnedMarksAndDrawingSizeCoordinates) {
     // the table is in real-size millimetres.
     const Lines input{u"hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100", u"bz",
                       u"-5 0 5 0", u"0 -5 0 5"};
-    TRectangleJob job = Unit();
+    TMarkJob job = Unit();
     job.un1 = job.un2 = 0;  // drawing-size: used as they are
     job.sx = 10;
     job.sy = 4;
@@ -193,7 +193,7 @@ TEST(NumberedJob, NoPointsNoLabels) {
     const Numbered r = RunNumbered({u"0 0 1 0"}, Unit());
     EXPECT_TRUE(Labels(r.lines).empty());
     EXPECT_TRUE(r.table.empty());
-    EXPECT_EQ(r.counts.rectangles, 0);
+    EXPECT_EQ(r.counts.marks, 0);
 }
 
 }  // namespace

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "text/TextCodec.h"
-#include "tool/CoordinateTable.h"
-#include "tool/MarkForm.h"
-#include "tool/Numbering.h"
+#include "job/CoordinateTable.h"
+#include "marks/MarkForm.h"
+#include "job/Numbering.h"
 
 namespace {
 

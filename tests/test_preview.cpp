@@ -176,7 +176,7 @@ void ExpectSameMarks(const TPreview& p, const std::string& written, const std::s
 }
 
 void ExpectSameCounts(const TJobCounts& a, const TJobCounts& b, const std::string& what) {
-    EXPECT_EQ(a.rectangles, b.rectangles) << what;
+    EXPECT_EQ(a.marks, b.marks) << what;
     EXPECT_EQ(a.crossings, b.crossings) << what;
     EXPECT_EQ(a.ends, b.ends) << what;
     EXPECT_EQ(a.segments, b.segments) << what;
@@ -234,7 +234,7 @@ TEST(Preview, MarksAreTheCommandsOkWrites) {
                         if (second) {
                             EXPECT_GT(p.Counts().known, 0) << what;
                         }
-                        EXPECT_GT(p.Counts().rectangles, 0) << what;
+                        EXPECT_GT(p.Counts().marks, 0) << what;
                         // Looking first changes nothing OK writes.
                         EXPECT_EQ(shown.Confirm(), written) << what;
                     }
@@ -273,7 +273,7 @@ TEST(Preview, SymbolMarksAreTheCommandsOkWrites) {
                 const std::string written = run.Confirm();
                 ExpectSameMarks(p, written, what);
                 ExpectSameCounts(p.Counts(), run.form.JobCounts, what);
-                EXPECT_GT(p.Counts().rectangles, 0) << what;
+                EXPECT_GT(p.Counts().marks, 0) << what;
                 if (second) {
                     EXPECT_GT(p.Counts().known, 0) << what;
                 }
@@ -379,7 +379,7 @@ TEST(Preview, InvalidEntriesKeepTheLastPicture) {
         EXPECT_FALSE(p.Update()) << ToUtf8(b.text);
         EXPECT_TRUE(p.Stale()) << ToUtf8(b.text);
         EXPECT_EQ(p.Marks().LineXY(), marks) << ToUtf8(b.text);
-        EXPECT_EQ(p.Counts().rectangles, counts.rectangles) << ToUtf8(b.text);
+        EXPECT_EQ(p.Counts().marks, counts.marks) << ToUtf8(b.text);
         // OK refuses them as before.
         shown.form.Button1Click();
         EXPECT_FALSE(shown.view.closed) << ToUtf8(b.text);
@@ -486,7 +486,7 @@ TEST(Preview, LabelsBeyondTheLimitAreCountedNotShown) {
     }
     Opened shown(Utf8File(grid), {TPoints::Crossings, TMark::Rectangle, false, true}, {});
     TPreview p(shown.form);
-    EXPECT_EQ(p.Counts().rectangles, 400);
+    EXPECT_EQ(p.Counts().marks, 400);
     EXPECT_EQ(p.Marks().LabelCount(), 400u);
     EXPECT_EQ(p.Marks().Labels().size(), 300u);
     EXPECT_EQ(p.Marks().Labels()[0].text, u"C1");

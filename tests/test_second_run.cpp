@@ -90,16 +90,16 @@ TEST(SecondRun, MarksTheMissingPointsOnly) {
                 const TLaunch launch{points, m.mark, curves};
                 const std::string plan = curves ? kRoundPlan : kFloorPlan;
                 const Outcome first = RunOn(plan, launch, m.entries);
-                ASSERT_GT(first.counts.rectangles, 0) << what;
+                ASSERT_GT(first.counts.marks, 0) << what;
                 // The round plan's column circles are what a circle mark
                 // draws on two of its crossings: marks already, from the start.
-                const int32_t marked = first.counts.rectangles + first.counts.known;
+                const int32_t marked = first.counts.marks + first.counts.known;
 
                 // Run, rebuild the selection, run again: nothing to draw.
                 const std::string again = SecondSelection(plan, first.written);
                 const Outcome second = RunOn(again, launch, m.entries);
                 EXPECT_EQ(second.counts.known, marked) << what;
-                EXPECT_EQ(second.counts.rectangles, 0) << what;
+                EXPECT_EQ(second.counts.marks, 0) << what;
                 // What took part is the plan's figures, not the old marks'.
                 EXPECT_EQ(second.counts.segments, first.counts.segments) << what;
                 EXPECT_EQ(second.counts.curves, first.counts.curves) << what;
@@ -112,12 +112,12 @@ TEST(SecondRun, MarksTheMissingPointsOnly) {
                 const Outcome full = RunOn(WithLine(plan, line), launch, m.entries);
                 const Outcome added = RunOn(WithLine(again, line), launch, m.entries);
                 EXPECT_EQ(added.counts.known, marked) << what;
-                EXPECT_EQ(added.counts.rectangles, full.counts.rectangles - first.counts.rectangles) << what;
-                EXPECT_GT(added.counts.rectangles, 0) << what;
+                EXPECT_EQ(added.counts.marks, full.counts.marks - first.counts.marks) << what;
+                EXPECT_GT(added.counts.marks, 0) << what;
                 // And after those, nothing is missing.
                 const Outcome third = RunOn(SecondSelection(WithLine(again, line), added.written), launch, m.entries);
-                EXPECT_EQ(third.counts.rectangles, 0) << what;
-                EXPECT_EQ(third.counts.known, full.counts.rectangles + full.counts.known) << what;
+                EXPECT_EQ(third.counts.marks, 0) << what;
+                EXPECT_EQ(third.counts.known, full.counts.marks + full.counts.known) << what;
             }
         }
     }
@@ -131,10 +131,10 @@ TEST(SecondRun, FarFromTheOriginTheMarksReadBackAreKnown) {
                                        "3456789.333333333 2345660 3456789.777777777 2345700"});
     const Entries turned{u"0.7", u"0.3", u"30", 4};
     const Outcome first = RunOn(plan, TLaunch{}, turned);
-    ASSERT_EQ(first.counts.rectangles, 3);
+    ASSERT_EQ(first.counts.marks, 3);
     const Outcome second = RunOn(SecondSelection(plan, first.written), TLaunch{}, turned);
     EXPECT_EQ(second.counts.known, 3);
-    EXPECT_EQ(second.counts.rectangles, 0);
+    EXPECT_EQ(second.counts.marks, 0);
 }
 
 TEST(SecondRun, WithoutMarksNothingIsSaid) {
@@ -171,7 +171,7 @@ TEST(SecondRun, NearMissesTakePartAsToday) {
         // The old figures that are no marks cross the grid lines: more
         // marks than on the plan alone.
         const Outcome alone = RunOn(kFloorPlan, c.launch, c.entries);
-        EXPECT_GT(r.counts.rectangles, alone.counts.rectangles - c.known) << c.what;
+        EXPECT_GT(r.counts.marks, alone.counts.marks - c.known) << c.what;
     }
 }
 
@@ -183,20 +183,20 @@ TEST(SecondRun, MarksOfAnotherReferencePointAreKeptAndTheGridGetsItsOwn) {
     Entries corner;
     corner.ref = 0;
     const Outcome second = RunOn(SecondSelection(kFloorPlan, first.written), TLaunch{}, corner);
-    EXPECT_EQ(second.counts.known, first.counts.rectangles);
-    EXPECT_EQ(second.counts.rectangles, first.counts.rectangles);
-    EXPECT_EQ(Figures(second.written).size(), 4u * static_cast<size_t>(first.counts.rectangles));
+    EXPECT_EQ(second.counts.known, first.counts.marks);
+    EXPECT_EQ(second.counts.marks, first.counts.marks);
+    EXPECT_EQ(Figures(second.written).size(), 4u * static_cast<size_t>(first.counts.marks));
 }
 
 TEST(SecondRun, NewNumbersFollowTheLargestOldLabel) {
     const TLaunch numbered{TPoints::Crossings, TMark::Rectangle, false, true};
     const Outcome first = RunOn(kFloorPlan, numbered);
-    ASSERT_EQ(first.counts.rectangles, 8);
+    ASSERT_EQ(first.counts.marks, 8);
     const std::string again = WithLine(SecondSelection(kFloorPlan, first.written), "-1000 2000 8200 2000");
     const Outcome second = RunOn(again, numbered);
     EXPECT_EQ(second.counts.known, 8);
     // What the added line meets is numbered from C9 on.
-    ASSERT_GT(second.counts.rectangles, 0);
+    ASSERT_GT(second.counts.marks, 0);
     EXPECT_EQ(second.counts.firstNo, 9);
     ASSERT_FALSE(second.table.empty());
     EXPECT_EQ(second.table.front().no, 9);
@@ -232,7 +232,7 @@ TEST(SecondRun, NewNumbersAfterOneOldLabelAndAfterLongOnes) {
         Entries e;
         e.first = c.first;
         const Outcome first = RunOn(cross, numbered, e);
-        ASSERT_EQ(first.counts.rectangles, 1) << ToUtf8(c.first);
+        ASSERT_EQ(first.counts.marks, 1) << ToUtf8(c.first);
         std::string selection = SecondSelection(cross, first.written);
         if (!c.relabel.empty()) {
             const size_t at = selection.find("\"C999999\r\n");
@@ -241,7 +241,7 @@ TEST(SecondRun, NewNumbersAfterOneOldLabelAndAfterLongOnes) {
         }
         const Outcome second = RunOn(WithLine(selection, "0 2 10 2"), numbered);
         EXPECT_EQ(second.counts.known, 1) << ToUtf8(c.first);
-        EXPECT_EQ(second.counts.rectangles, 2) << ToUtf8(c.first);
+        EXPECT_EQ(second.counts.marks, 2) << ToUtf8(c.first);
         EXPECT_EQ(second.counts.firstNo, c.next) << ToUtf8(c.first);
         ASSERT_EQ(second.table.size(), 2u) << ToUtf8(c.first);
         EXPECT_EQ(second.table[0].no, c.next) << ToUtf8(c.first);

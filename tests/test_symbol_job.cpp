@@ -13,7 +13,7 @@
 
 #include "DialogFixture.h"
 #include "exchange/SecondSelection.h"
-#include "tool/MarkForm.h"
+#include "marks/MarkForm.h"
 
 namespace {
 
@@ -240,7 +240,7 @@ TEST(SymbolJob, ThePileAtEveryCrossingOfTheFloorPlan) {
     f.dir.Write("m716.dat", Utf8File({"50", "50", "3", "2", "25", "10", "10", "0", "0", "0", "4"}));
     const Outcome r = RunIn(f, kFloorPlan, kSymbol);
     ASSERT_TRUE(r.closed);
-    EXPECT_EQ(r.counts.rectangles, 8);
+    EXPECT_EQ(r.counts.marks, 8);
     EXPECT_EQ(r.counts.crossings, 19);
     const std::vector<std::u16string> lines = DecodeText(r.written).lines;
     // The state before the first figure: the dialog's colour, type, width.
@@ -321,7 +321,7 @@ TEST(SymbolJob, NumberedPilesAndTheirTable) {
     f.dir.Write("m716.dat", Utf8File({"50", "50", "0", "0", "0", "10", "10", "0", "0", "0", "4", "P", "1", "0"}));
     const Outcome r = RunIn(f, kFloorPlan, kNumberedSymbol);
     ASSERT_TRUE(r.closed);
-    ASSERT_EQ(r.counts.rectangles, 8);
+    ASSERT_EQ(r.counts.marks, 8);
     ASSERT_EQ(r.table.size(), 8u);
     ReadBack back(r.written);
     ASSERT_EQ(back.g.EntTextN, 8);
@@ -365,13 +365,13 @@ TEST(SymbolJob, ASecondRunRecognisesEveryMark) {
                     Folder f({{"杭", kPile}, {"footing", kFooting}});
                     const Outcome first = RunIn(f, plan, launch, p.entries);
                     ASSERT_TRUE(first.closed) << what;
-                    ASSERT_GT(first.counts.rectangles, 0) << what;
-                    const int32_t marked = first.counts.rectangles + first.counts.known;
+                    ASSERT_GT(first.counts.marks, 0) << what;
+                    const int32_t marked = first.counts.marks + first.counts.known;
                     // The dialog opens on the symbol and sizes the first run used.
                     const std::string again = SecondSelection(plan, first.written);
                     const Outcome second = RunIn(f, again, launch);
                     EXPECT_EQ(second.counts.known, marked) << what;
-                    EXPECT_EQ(second.counts.rectangles, 0) << what;
+                    EXPECT_EQ(second.counts.marks, 0) << what;
                     EXPECT_TRUE(FigureLines(second.written).empty()) << what;
                     EXPECT_NE(second.status.find(u"　既存：" + IToStr(marked)), std::u16string::npos)
                         << what << " " << ToUtf8(second.status);
@@ -380,8 +380,8 @@ TEST(SymbolJob, ASecondRunRecognisesEveryMark) {
                     const Outcome full = RunIn(f, WithLine(plan, line), launch);
                     const Outcome added = RunIn(f, WithLine(again, line), launch);
                     EXPECT_EQ(added.counts.known, marked) << what;
-                    EXPECT_EQ(added.counts.rectangles, full.counts.rectangles - first.counts.rectangles) << what;
-                    EXPECT_GT(added.counts.rectangles, 0) << what;
+                    EXPECT_EQ(added.counts.marks, full.counts.marks - first.counts.marks) << what;
+                    EXPECT_GT(added.counts.marks, 0) << what;
                 }
             }
         }
@@ -406,6 +406,6 @@ TEST(SymbolJob, MarksOfAnotherSymbolOrSizeAreNotKnown) {
     for (const Case& c : cases) {
         const Outcome r = RunIn(f, again, kSymbol, c.entries);
         EXPECT_EQ(r.counts.known, 0) << c.what;
-        EXPECT_GT(r.counts.rectangles, 8) << c.what;
+        EXPECT_GT(r.counts.marks, 8) << c.what;
     }
 }

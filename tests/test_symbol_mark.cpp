@@ -11,8 +11,8 @@
 #include "exchange/FigureExtent.h"
 #include "helpers/MyFunc.h"
 #include "text/TextCodec.h"
-#include "tool/KnownMarks.h"
-#include "tool/MarkForm.h"
+#include "marks/KnownMarks.h"
+#include "marks/MarkForm.h"
 
 namespace {
 

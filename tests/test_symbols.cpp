@@ -12,8 +12,8 @@
 #include "exchange/FigureExtent.h"
 #include "helpers/MyFunc.h"
 #include "text/TextCodec.h"
-#include "tool/SymbolName.h"
-#include "tool/Symbols.h"
+#include "symbols/SymbolName.h"
+#include "symbols/Symbols.h"
 
 namespace fs = std::filesystem;
 

@@ -2,7 +2,7 @@
 #include "Commands.h"
 #include "ConsoleView.h"
 #include "HostArgs.h"
-#include "tool/Unit1.h"
+#include "dialog/Unit1.h"
 
 const TCommand kCancelCommand{"cancel", "FOLDER", "Opens the dialog and cancels it: nothing is written.", {}};
 

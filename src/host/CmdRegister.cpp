@@ -7,8 +7,8 @@
 #include "HostArgs.h"
 #include "helpers/MyFunc.h"
 #include "text/TextCodec.h"
-#include "tool/RegisterForm.h"
-#include "tool/Symbols.h"
+#include "dialog/RegisterForm.h"
+#include "symbols/Symbols.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "exchange/JwwReaderPieces.h"
 #include "preview/SvgPicture.h"
 #include "text/TextCodec.h"
-#include "tool/Unit1.h"
+#include "dialog/Unit1.h"
 
 namespace {
 constexpr TOption kOptions[] = {
@@ -72,12 +72,12 @@ std::string Summary(const TJobCounts& c, TPoints points, TMark mark, bool curves
     const char* one = mark == TMark::Circle ? "circle" : mark == TMark::Symbol ? "symbol" : "rectangle";
     const char* many = mark == TMark::Circle ? "circles" : mark == TMark::Symbol ? "symbols" : "rectangles";
     std::string numbered;
-    if (prefix && c.rectangles > 0) {
+    if (prefix && c.marks > 0) {
         numbered = " numbered " + ToUtf8(LabelText(*prefix, c.firstNo));
-        if (c.rectangles > 1) numbered += " to " + ToUtf8(LabelText(*prefix, c.firstNo + c.rectangles - 1));
+        if (c.marks > 1) numbered += " to " + ToUtf8(LabelText(*prefix, c.firstNo + c.marks - 1));
     }
-    return Counted(c.rectangles, one, many) + numbered +
-           " at " + Counted(c.rectangles, "point", "points") +
+    return Counted(c.marks, one, many) + numbered +
+           " at " + Counted(c.marks, "point", "points") +
            " (" + Listed(found, "and") + " of " + Listed(of, "and") + ")" +
            (c.known > 0 ? ", " + Counted(c.known, "point", "points") + " already marked" : "") + "\n";
 }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tool/Unit1.h"
+#include "dialog/Unit1.h"
 
 class ConsoleView : public TForm1View {
 public:

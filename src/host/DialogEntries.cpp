@@ -4,7 +4,7 @@
 
 #include "HostArgs.h"
 #include "text/TextCodec.h"
-#include "tool/Symbols.h"
+#include "symbols/Symbols.h"
 
 namespace {
 // The words of --points and --mark; m716.exe's switches are the model's.

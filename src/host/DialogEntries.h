@@ -7,7 +7,7 @@
 #include <string>
 
 #include "HostOptions.h"
-#include "tool/Unit1.h"
+#include "dialog/Unit1.h"
 
 inline constexpr TOption kPointsOption{
     "--points", "crossings|ends|both",

@@ -6,7 +6,7 @@
 #include "WinDpi.h"
 #include "WinText.h"
 
-#include "tool/Numbering.h"
+#include "job/Numbering.h"
 
 #include <commctrl.h>
 #include <windowsx.h>

@@ -2,7 +2,7 @@
 // answers the model's calls. No decisions are made here.
 #pragma once
 
-#include "tool/Unit1.h"
+#include "dialog/Unit1.h"
 
 #include "PreviewPane.h"
 #include "WinHeaders.h"

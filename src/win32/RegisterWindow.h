@@ -3,7 +3,7 @@
 // calls. No decisions are made here.
 #pragma once
 
-#include "tool/RegisterForm.h"
+#include "dialog/RegisterForm.h"
 
 #include "WinHeaders.h"
 

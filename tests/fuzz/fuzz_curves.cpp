@@ -1,4 +1,4 @@
-// Circles and arcs in the rectangle job. With the first byte even, the rest
+// Circles and arcs in the mark job. With the first byte even, the rest
 // is an exchange file run through the job with curves taking part (the
 // second byte chooses the points); with it odd, the rest are raw doubles
 // for one arc, another arc and a segment, given to the pair functions. No
@@ -12,7 +12,7 @@
 
 #include "FuzzScratch.h"
 #include "geometry/CurveCross.h"
-#include "tool/RectangleJob.h"
+#include "job/MarkJob.h"
 
 namespace {
 
@@ -42,14 +42,14 @@ void Job(const uint8_t* data, size_t size) {
     if (size > 0) ++data, --size;
     TJGdata g;
     g.OpenTempFile(FuzzScratchFile(u"JWC_TEMP.TXT", data, size));
-    TRectangleJob job;
+    TMarkJob job;
     job.sx = job.sy = 1;
     job.points = static_cast<TPoints>(points);
     job.curves = true;
     std::vector<T1pField> pnt;
     int32_t pnn = 0;
-    const TJobCounts c = BufferRectangles(g, job, pnt, pnn, [](const std::u16string&) {});
-    if (c.rectangles > c.crossings + c.ends || c.curves > g.EntCircN + g.EntArcN || pnn != 0) __builtin_trap();
+    const TJobCounts c = BufferMarks(g, job, pnt, pnn, [](const std::u16string&) {});
+    if (c.marks > c.crossings + c.ends || c.curves > g.EntCircN + g.EntArcN || pnn != 0) __builtin_trap();
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "FuzzScratch.h"
-#include "tool/Unit1.h"
+#include "dialog/Unit1.h"
 
 namespace {
 struct NullView : TForm1View {

@@ -1,4 +1,4 @@
-// The rectangle job as first written, kept as the measure of the fast one:
+// The mark job as first written, kept as the measure of the fast one:
 // every pair of segments goes to LineCross, and every new crossing is
 // compared with all points drawn before it. Shared by the tests and the
 // crossing benchmark.
@@ -10,7 +10,7 @@
 #include "exchange/JwwGaibu.h"
 #include "geometry/MyFuncGeometry.h"
 #include "helpers/MyFunc.h"
-#include "tool/Unit1.h"
+#include "dialog/Unit1.h"
 
 // put(px, py) for every crossing that gets a rectangle, pair by pair in
 // ascending order (i, then j > i), duplicates included.

@@ -1,4 +1,4 @@
-// The points of the rectangle job: the crossings, kept apart so that a
+// The points of the mark job: the crossings, kept apart so that a
 // faster search can take its place without changing what is drawn, and the
 // end points.
 #pragma once

@@ -1,4 +1,4 @@
-// The figures of the rectangle job when circles and arcs take part, and
+// The figures of the mark job when circles and arcs take part, and
 // which of them do.
 #pragma once
 

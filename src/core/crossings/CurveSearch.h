@@ -1,4 +1,4 @@
-// The points of the rectangle job that circles and arcs add: where a segment
+// The points of the mark job that circles and arcs add: where a segment
 // meets a curve, where two curves meet, and the ends of arcs.
 #pragma once
 

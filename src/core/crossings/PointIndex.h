@@ -1,4 +1,4 @@
-// An index beside the rectangle job's list of drawn points: it answers
+// An index beside the mark job's list of drawn points: it answers
 // "was this point drawn already?" (SamePoint with any listed point) by
 // looking at a few hash cells instead of the whole list.
 #pragma once

@@ -1,6 +1,6 @@
 // The tolerance vocabulary of the figure commands and the adders: when two
 // points are one, when a size vanishes, and which numbers the host can read.
-// (The rectangle job's SamePoint includes the limit; PointsCoincide does not.)
+// (The mark job's SamePoint includes the limit; PointsCoincide does not.)
 #pragma once
 
 #include <cmath>

@@ -5,7 +5,7 @@
 // The differences are taken at that precision too, not as doubles.
 #pragma once
 
-// |b - a| <= 1e-10: the same point on one axis (SamePoint, the rectangle job).
+// |b - a| <= 1e-10: the same point on one axis (SamePoint, the mark job).
 bool WithinTol10(double a, double b);
 // |b - a| < 1e-10, strictly: points that coincide for the figure commands.
 bool NearerThanTol10(double a, double b);

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-// One drawn crossing point of the rectangle job; `mode` stays 0.
+// One drawn crossing point of the mark job; `mode` stays 0.
 struct T1pField {
     double x = 0.0;
     double y = 0.0;

@@ -63,7 +63,7 @@ void TPreview::ReadFigures(const TKnownMarks& known) {
 
 bool TPreview::Update() {
     if (!form_.JG) return false;
-    TRectangleJob job;
+    TMarkJob job;
     if (!form_.EntriesTyped(job)) {
         stale_ = true;
         return false;
@@ -87,7 +87,7 @@ std::u16string TPreview::StatusText() const {
     const TPoints points = form_.Launch.points;
     if (points != TPoints::Ends) put(u"交点：", counts_.crossings);
     if (points != TPoints::Crossings) put(u"端点：", counts_.ends);
-    put(u"作図：", counts_.rectangles);
+    put(u"作図：", counts_.marks);
     if (counts_.known > 0) put(u"既存：", counts_.known);
     return s;
 }

@@ -11,7 +11,7 @@
 
 #include "preview/PaneView.h"
 #include "preview/PreviewShapes.h"
-#include "tool/Unit1.h"
+#include "dialog/Unit1.h"
 
 // Pixels left free around the fitted selection at 96 DPI, and at `dpi`
 // (to the nearest pixel, as the dialog scales its layout).
@@ -58,7 +58,7 @@ private:
     void ReadFigures(const TKnownMarks& known);
 
     TForm1& form_;
-    TRectangleJob job_;
+    TMarkJob job_;
     TPreviewShapes taking_, others_, marks_;
     TKnownMarks figuresKnown_;
     TJobCounts counts_;

@@ -1,12 +1,12 @@
-#include "tool/RectangleJob.h"
+#include "job/MarkJob.h"
 
 #include <algorithm>
 
 #include "crossings/CrossingSearch.h"
 #include "crossings/PointIndex.h"
 #include "helpers/LargeBlock.h"
-#include "tool/KnownMarks.h"
-#include "tool/MarkPointCells.h"
+#include "marks/KnownMarks.h"
+#include "marks/MarkPointCells.h"
 
 namespace {
 // The scale of the current layer group: real size = drawing size * scale.
@@ -26,7 +26,7 @@ double RealSizeFactor(const TJGdata& store) {
     return store.Zusun ? CurrentScale(store) : 1.0;
 }
 
-TMarkForm MarkFormOf(const TJGdata& store, const TRectangleJob& job) {
+TMarkForm MarkFormOf(const TJGdata& store, const TMarkJob& job) {
     return {JobSize(store, job.sx, job.un1), JobSize(store, job.sy, job.un2), job.an, job.kt, job.mark, job.symbol};
 }
 
@@ -93,7 +93,7 @@ private:
 
 // Numbered marks: every point first, then the marks in reading order, each
 // followed by its label.
-void PutNumbered(TJGdata& store, const TRectangleJob& job, const TMarkForm& form, const std::vector<T1pField>& pnt,
+void PutNumbered(TJGdata& store, const TMarkJob& job, const TMarkForm& form, const std::vector<T1pField>& pnt,
                  int32_t n, int32_t first, std::vector<TTableRow>* table) {
     const double band = std::max(form.h / 2, 1e-10);
     const std::vector<int32_t> order = ReadingOrder(pnt.data(), n, band, job.order);
@@ -118,7 +118,7 @@ bool SameKnownMarks(const TKnownMarks& a, const TKnownMarks& b) {
                       [](const T1pField& p, const T1pField& q) { return p.x == q.x && p.y == q.y; });
 }
 
-TFoundPoints FindJobPoints(const TJGdata& store, const TRectangleJob& job, const TKnownMarks& known,
+TFoundPoints FindJobPoints(const TJGdata& store, const TMarkJob& job, const TKnownMarks& known,
                            const std::function<void(const std::u16string&)>& status) {
     TFoundPoints found;
     std::vector<T1pField> pnt;
@@ -135,7 +135,7 @@ TFoundPoints FindJobPoints(const TJGdata& store, const TRectangleJob& job, const
     if (job.curves) counts.curves = static_cast<int32_t>(TakingCurves(figures).size());
     auto put = [&](double px, double py) {
         if (knownPoints.Contains(px, py) || !drawn.Take(px, py)) return;
-        ++counts.rectangles;
+        ++counts.marks;
     };
     SearchJobPoints(
         figures, job.points, job.curves, status,
@@ -152,7 +152,7 @@ TFoundPoints FindJobPoints(const TJGdata& store, const TRectangleJob& job, const
     return found;
 }
 
-TJobCounts BufferRectangles(TJGdata& store, const TRectangleJob& job, std::vector<T1pField>& pnt, int32_t& pnn,
+TJobCounts BufferMarks(TJGdata& store, const TMarkJob& job, std::vector<T1pField>& pnt, int32_t& pnn,
                          const std::function<void(const std::u16string&)>& status, std::vector<TTableRow>* table,
                          const TKnownMarks* given, const TFoundPoints* givenPoints) {
     if (store.Zusun) store.SendMem(u"bz");

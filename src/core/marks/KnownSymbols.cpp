@@ -1,12 +1,12 @@
-#include "tool/KnownSymbols.h"
+#include "marks/KnownSymbols.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
-#include "tool/MarkPointCells.h"
-#include "tool/MarkTolerance.h"
+#include "marks/MarkPointCells.h"
+#include "marks/MarkTolerance.h"
 
 namespace {
 

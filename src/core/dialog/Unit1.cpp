@@ -1,5 +1,5 @@
 // The dialog's life: show, confirm, cancel, and close, which runs the job.
-#include "tool/Unit1.h"
+#include "dialog/Unit1.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +10,8 @@
 
 #include "text/TextCodec.h"
 #include "text/TextFile.h"
-#include "tool/ExeFolder.h"
-#include "tool/RectangleJob.h"
+#include "dialog/ExeFolder.h"
+#include "job/MarkJob.h"
 
 const std::u16string kAppTitle = u"m716－線分交点に矩形を作図";
 
@@ -213,7 +213,7 @@ bool TForm1::AcceptSize(double& size, const std::u16string& text, int32_t unit) 
 // leave the stored ones alone.
 bool TForm1::AcceptNumbering() {
     if (!Launch.number) return true;
-    TRectangleJob typed;
+    TMarkJob typed;
     if (!NumberingTyped(typed)) return false;
     firstNo = typed.firstNo;
     prefix = typed.prefix;
@@ -221,7 +221,7 @@ bool TForm1::AcceptNumbering() {
     return true;
 }
 
-bool TForm1::NumberingTyped(TRectangleJob& job) const {
+bool TForm1::NumberingTyped(TMarkJob& job) const {
     const int32_t no = StrToI(Edit6);
     if (!IsIntegerText(Edit6) || no < 0 || no > kFirstNoMax) return false;
     job.firstNo = no;
@@ -235,7 +235,7 @@ void TForm1::Button2Click() {
     view_.CloseForm();
 }
 
-TRectangleJob TForm1::EntriesShown() const {
+TMarkJob TForm1::EntriesShown() const {
     return {col,         ltp,           wid,           sx,     sy,
             un1,         un2,           an,            kt,     Launch.points,
             Launch.mark, Launch.curves, Launch.number, prefix, firstNo,
@@ -243,17 +243,17 @@ TRectangleJob TForm1::EntriesShown() const {
             symbol_ ? &markSymbol_ : nullptr};
 }
 
-// The form's side of the rectangle job: the confirmed entries in, the
+// The form's side of the mark job: the confirmed entries in, the
 // exchange file out.
 void TForm1::RunGaibuProc() {
     // A copy: the settings keep the sizes as the user typed them, in the
     // units the user chose.
-    const TRectangleJob job = EntriesShown();
+    const TMarkJob job = EntriesShown();
     JobTable.clear();
     const TKnownMarks& known = KnownFor(MarkFormOf(*JG, job));
     // The points the preview found, when they were found without the same marks.
     const TFoundPoints* found = points_ && SameKnownMarks(pointsKnown_, known) ? points_.get() : nullptr;
-    JobCounts = BufferRectangles(
+    JobCounts = BufferMarks(
         *JG, job, pnt, pnn, [this](const std::u16string& text) { SetStatus(text); }, &JobTable, &known, found);
     SetStatus(u"ファイル生成中です");
     TempFileError.clear();

@@ -1,4 +1,4 @@
-#include "tool/SymbolName.h"
+#include "symbols/SymbolName.h"
 
 #include <string_view>
 

@@ -27,7 +27,7 @@
 //
 // The points carry the file's 15 digits: beyond about 1e5 a point found
 // from a corner may lie farther than 1e-10 from the crossing the job
-// computes there, so compare them with MarkSamePoint (tool/MarkTolerance.h).
+// computes there, so compare them with MarkSamePoint (marks/MarkTolerance.h).
 #pragma once
 
 #include <cstdint>
@@ -35,7 +35,7 @@
 
 #include "exchange/JwwGaibu.h"
 #include "helpers/MyFunc.h"
-#include "tool/MarkForm.h"
+#include "marks/MarkForm.h"
 
 struct TKnownMarks {
     std::vector<bool> lines, circles, arcs;  // sized EntLineN / EntCircN / EntArcN: true = part of a recognised mark

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "helpers/MyFunc.h"
-#include "tool/MarkTolerance.h"
+#include "marks/MarkTolerance.h"
 
 class TMarkPointCells {
 public:

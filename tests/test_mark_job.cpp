@@ -1,4 +1,4 @@
-// The rectangle job end to end: exchange file in, dialog confirmed,
+// The mark job end to end: exchange file in, dialog confirmed,
 // exchange file out.
 #include <gtest/gtest.h>
 
@@ -80,7 +80,7 @@ std::vector<std::u16string> With(std::vector<std::u16string> head, const std::ve
 }
 }  // namespace
 
-TEST(RectangleJob, OneCrossingGivesOneRectangleAndEveryProgressText) {
+TEST(MarkJob, OneCrossingGivesOneRectangleAndEveryProgressText) {
     JobResult r = RunJob({"0 0 10 10", "0 10 10 0", "20 0 30 0"});
     EXPECT_EQ(r.lines, With(kState, {u"5 5 15 5", u"15 5 15 15", u"15 15 5 15", u"5 15 5 5"}));
     // The points are found as the dialog opens; the job after OK takes them.
@@ -88,7 +88,7 @@ TEST(RectangleJob, OneCrossingGivesOneRectangleAndEveryProgressText) {
                                                         u"線分：3", u"線分データ参照中です", u"ファイル生成中です"}));
 }
 
-TEST(RectangleJob, FewerThanTwoSegmentsWriteTheStateOnly) {
+TEST(MarkJob, FewerThanTwoSegmentsWriteTheStateOnly) {
     for (const auto& input : {std::vector<std::string>{}, std::vector<std::string>{"0 0 10 10"}}) {
         JobResult r = RunJob(input);
         EXPECT_EQ(r.lines, kState) << " case " << input.size();
@@ -98,7 +98,7 @@ TEST(RectangleJob, FewerThanTwoSegmentsWriteTheStateOnly) {
     }
 }
 
-TEST(RectangleJob, WhichPairsGetARectangle) {
+TEST(MarkJob, WhichPairsGetARectangle) {
     struct Case {
         const char* name;
         std::vector<std::string> input;
@@ -127,7 +127,7 @@ TEST(RectangleJob, WhichPairsGetARectangle) {
     }
 }
 
-TEST(RectangleJob, WhichPointsEachLauncherDraws) {
+TEST(MarkJob, WhichPointsEachLauncherDraws) {
     using Points = std::vector<std::pair<double, double>>;  // bottom left corners, kt 0, in order
     struct Case {
         const char* name;
@@ -204,7 +204,7 @@ TEST(RectangleJob, WhichPointsEachLauncherDraws) {
 }
 
 // The end points add no status text; the crossings keep theirs in both.
-TEST(RectangleJob, StatusTextsByPoints) {
+TEST(MarkJob, StatusTextsByPoints) {
     const std::vector<std::string> input{"0 0 10 10", "0 10 10 0", "20 0 30 0"};
     const std::vector<std::u16string> ends{u"線分：3", u"線分データ参照中です", u"ファイル生成中です"};
     EXPECT_EQ(RunJob(input, {}, {TPoints::Ends}).statuses, ends);
@@ -215,7 +215,7 @@ TEST(RectangleJob, StatusTextsByPoints) {
 // draw: a circle when the converted width and height are equal, else a whole
 // ellipse of flatness h/w tilted by the angle; its centre is the
 // rectangle's, wherever the reference point puts it.
-TEST(RectangleJob, CircleMarkIsInscribedInTheRectangle) {
+TEST(MarkJob, CircleMarkIsInscribedInTheRectangle) {
     struct Case {
         const char* name;
         Entries e;
@@ -267,7 +267,7 @@ TEST(RectangleJob, CircleMarkIsInscribedInTheRectangle) {
 
 // What is written reads back through the reader as the circle and the
 // ellipse themselves, every value exact.
-TEST(RectangleJob, CircleMarksReadBackAsCirclesAndArcs) {
+TEST(MarkJob, CircleMarksReadBackAsCirclesAndArcs) {
     const std::vector<std::string> input{"0 0 10 10", "0 10 10 0", "20 0 30 0"};
     Entries e;
     e.width = u"3.3";
@@ -311,7 +311,7 @@ TEST(RectangleJob, CircleMarksReadBackAsCirclesAndArcs) {
 
 // Equal typed sizes in different units are no circle once converted; equal
 // converted sizes are.
-TEST(RectangleJob, CircleOrEllipseIsDecidedAfterTheUnits) {
+TEST(MarkJob, CircleOrEllipseIsDecidedAfterTheUnits) {
     Entries e;
     e.width = u"5";
     e.height = u"500";
@@ -326,13 +326,13 @@ TEST(RectangleJob, CircleOrEllipseIsDecidedAfterTheUnits) {
               (std::vector<std::vector<double>>{{250, 2.5, 250, 0, 360, 0.01, 0}}));
 }
 
-TEST(RectangleJob, DimensionSegmentStillAdvancesTheProgress) {
+TEST(MarkJob, DimensionSegmentStillAdvancesTheProgress) {
     JobResult r = RunJob({"z3", "0 0 10 10", "0 10 10 0", "0 5 10 5"});
     EXPECT_EQ(r.statuses[0], u"線分データ交点計算中(1／3)");
     EXPECT_EQ(r.statuses[1], u"線分データ交点計算中(2／3)");
 }
 
-TEST(RectangleJob, CentredRectangle) {
+TEST(MarkJob, CentredRectangle) {
     Entries e;
     e.width = u"10";
     e.height = u"4";
@@ -353,7 +353,7 @@ TEST(RectangleJob, CentredRectangle) {
     }
 }
 
-TEST(RectangleJob, SizesFollowTheUnitsAndTheScale) {
+TEST(MarkJob, SizesFollowTheUnitsAndTheScale) {
     struct Case {
         bool zusun;
         int32_t widthUnit, heightUnit;
@@ -390,7 +390,7 @@ TEST(RectangleJob, SizesFollowTheUnitsAndTheScale) {
 
 // The job once converted sx and sy in place, so the next start showed a
 // width of 1000 where the user had typed 10.
-TEST(RectangleJob, SettingsKeepTheSizesAsTyped) {
+TEST(MarkJob, SettingsKeepTheSizesAsTyped) {
     Entries e;
     e.width = u"10";
     e.height = u"2.5";
@@ -402,7 +402,7 @@ TEST(RectangleJob, SettingsKeepTheSizesAsTyped) {
     EXPECT_EQ(r.settings, Utf8File({"50", "50", "0", "0", "0", "10", "2.5", "0", "0", "0", "0"}));
 }
 
-TEST(RectangleJob, ColourTypeAndWidthFromTheDialog) {
+TEST(MarkJob, ColourTypeAndWidthFromTheDialog) {
     ScratchFolder dir;
     dir.Write("JWC_TEMP.TXT", Utf8File({"lc3", "lt2", "lw25", "0 0 10 10", "0 10 10 0"}));
     RecordingView view;
@@ -419,7 +419,7 @@ TEST(RectangleJob, ColourTypeAndWidthFromTheDialog) {
               (std::vector<std::u16string>{u"lg0", u"ly0", u"lc103", u"lt2", u"lw35"}));
 }
 
-TEST(RectangleJob, ManyCrossingsGrowThePointListInHundreds) {
+TEST(MarkJob, ManyCrossingsGrowThePointListInHundreds) {
     // A 12 x 12 grid: 144 distinct crossings, each drawn once.
     std::vector<std::string> input;
     for (int k = 0; k < 12; ++k) {
@@ -433,7 +433,7 @@ TEST(RectangleJob, ManyCrossingsGrowThePointListInHundreds) {
     EXPECT_EQ(Segments(r.lines).size(), 4u * 144u);
 }
 
-TEST(RectangleJob, OutputKeepsTheEncodingOfTheInput) {
+TEST(MarkJob, OutputKeepsTheEncodingOfTheInput) {
     // Without the mark the file is legacy text and goes back without one.
     ScratchFolder dir;
     dir.Write("JWC_TEMP.TXT", "lgn \x95\xBD\x96\xCA\r\n0 0 10 10\r\n0 10 10 0\r\n");
@@ -446,7 +446,7 @@ TEST(RectangleJob, OutputKeepsTheEncodingOfTheInput) {
               "lg0\r\nly0\r\nlc1\r\nlt1\r\n5 5 15 5\r\n15 5 15 15\r\n15 15 5 15\r\n5 15 5 5\r\n");
 }
 
-TEST(RectangleJob, NoInfinityOrNaNNearTheDoubleRange) {
+TEST(MarkJob, NoInfinityOrNaNNearTheDoubleRange) {
     struct Case {
         const char* name;
         std::vector<std::string> input;

@@ -1,4 +1,4 @@
-#include "tool/CoordinateTable.h"
+#include "job/CoordinateTable.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 
 #include "helpers/MyFunc.h"
 #include "text/TextCodec.h"
-#include "tool/Numbering.h"
+#include "job/Numbering.h"
 
 namespace {
 // The longest number a row holds: FToFixed(v, 3) of a finite double (309

@@ -1,4 +1,4 @@
-#include "tool/Numbering.h"
+#include "job/Numbering.h"
 
 #include <algorithm>
 #include <cmath>

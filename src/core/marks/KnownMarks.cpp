@@ -1,4 +1,4 @@
-#include "tool/KnownMarks.h"
+#include "marks/KnownMarks.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,9 +7,9 @@
 #include "geometry/EllipseArc.h"
 #include "geometry/FigureTolerance.h"
 #include "geometry/MyFuncGeometry.h"
-#include "tool/KnownSymbols.h"
-#include "tool/MarkPointCells.h"
-#include "tool/MarkTolerance.h"
+#include "marks/KnownSymbols.h"
+#include "marks/MarkPointCells.h"
+#include "marks/MarkTolerance.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "exchange/FigureExtent.h"
 #include "text/TextFile.h"
-#include "tool/Unit1.h"
+#include "dialog/Unit1.h"
 
 void TForm1::ShowSymbols() {
     Symbols = ListSymbols(ExeFolder);

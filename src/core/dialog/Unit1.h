@@ -13,8 +13,8 @@
 
 #include "exchange/JwwGaibu.h"
 #include "helpers/MyFunc.h"
-#include "tool/RectangleJob.h"
-#include "tool/Symbols.h"
+#include "job/MarkJob.h"
+#include "symbols/Symbols.h"
 
 // What the launcher chose with its switches: where the marks go and what
 // they are. The dialog and its settings are the same for every choice.
@@ -171,22 +171,22 @@ public:
     // ---- the preview (Unit1Preview.cpp) ---------------------------------------------
     // The job of the entries as they stand in the fields, unconfirmed: false
     // (and `job` as it was) where OK would refuse them.
-    bool EntriesTyped(TRectangleJob& job) const;
+    bool EntriesTyped(TMarkJob& job) const;
     // The figure commands the job would write for `job` go to `sink`
     // instead of the output, which is left as it was; the points are found
     // once for every job that sees the same recognised marks, and the job
     // after OK takes them too. The counts that job would give.
-    TJobCounts PreviewJob(const TRectangleJob& job, TFigureSink& sink);
+    TJobCounts PreviewJob(const TMarkJob& job, TFigureSink& sink);
     // The marks an earlier run drew that `job` recognises (as PreviewJob and
     // the job after OK take them).
-    const TKnownMarks& PreviewKnown(const TRectangleJob& job);
+    const TKnownMarks& PreviewKnown(const TMarkJob& job);
 
 private:
     // The job of the fields as they stand (after a confirmation: as confirmed).
-    TRectangleJob EntriesShown() const;
+    TMarkJob EntriesShown() const;
     bool AcceptNumbering();
     // The numbering fields as typed into `job`; false when OK would refuse them.
-    bool NumberingTyped(TRectangleJob& job) const;
+    bool NumberingTyped(TMarkJob& job) const;
     bool AcceptSize(double& size, const std::u16string& text, int32_t unit) const;
     bool AcceptSymbol();
     void ShowSymbols();
@@ -208,7 +208,7 @@ private:
     // The preview's: the marks recognised for the last other form it showed,
     // and the points found for the marks they left (KnownFor, PointsFor).
     const TKnownMarks& KnownFor(const TMarkForm& form);
-    const TFoundPoints& PointsFor(const TRectangleJob& job, const TKnownMarks& known,
+    const TFoundPoints& PointsFor(const TMarkJob& job, const TKnownMarks& known,
                                   const std::function<void(const std::u16string&)>& status = {});
     TMarkForm previewForm_;
     std::u16string previewSymbol_;  // the symbol previewForm_ had

@@ -1,4 +1,4 @@
-#include "tool/Symbols.h"
+#include "symbols/Symbols.h"
 
 #include <algorithm>
 #include <exception>
@@ -6,7 +6,7 @@
 
 #include "exchange/FigureExtent.h"
 #include "text/TextFile.h"
-#include "tool/SymbolName.h"
+#include "symbols/SymbolName.h"
 
 namespace {
 #ifdef _WIN32

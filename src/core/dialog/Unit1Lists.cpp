@@ -1,5 +1,5 @@
 // The fixed contents of the dialog: list entries and the note in the memo.
-#include "tool/Unit1.h"
+#include "dialog/Unit1.h"
 
 namespace {
 void AddNumbered(std::vector<std::u16string>& items, const std::u16string& stem, int32_t last) {

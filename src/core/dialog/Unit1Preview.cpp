@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "exchange/SinkScope.h"
-#include "tool/Unit1.h"
+#include "dialog/Unit1.h"
 
-bool TForm1::EntriesTyped(TRectangleJob& job) const {
+bool TForm1::EntriesTyped(TMarkJob& job) const {
     if (!JG) return false;
-    TRectangleJob typed = EntriesShown();
+    TMarkJob typed = EntriesShown();
     typed.col = ComboBox1.ItemIndex;
     typed.ltp = ComboBox2.ItemIndex;
     typed.wid = StrToI(Edit1);
@@ -21,7 +21,7 @@ bool TForm1::EntriesTyped(TRectangleJob& job) const {
     return true;
 }
 
-const TKnownMarks& TForm1::PreviewKnown(const TRectangleJob& job) {
+const TKnownMarks& TForm1::PreviewKnown(const TMarkJob& job) {
     static const TKnownMarks none;
     return JG ? KnownFor(MarkFormOf(*JG, job)) : none;
 }
@@ -40,7 +40,7 @@ const TKnownMarks& TForm1::KnownFor(const TMarkForm& form) {
     return previewKnown_;
 }
 
-const TFoundPoints& TForm1::PointsFor(const TRectangleJob& job, const TKnownMarks& known,
+const TFoundPoints& TForm1::PointsFor(const TMarkJob& job, const TKnownMarks& known,
                                       const std::function<void(const std::u16string&)>& status) {
     if (!points_ || !SameKnownMarks(pointsKnown_, known)) {
         const auto quiet = [](const std::u16string&) {};
@@ -51,12 +51,12 @@ const TFoundPoints& TForm1::PointsFor(const TRectangleJob& job, const TKnownMark
 }
 
 
-TJobCounts TForm1::PreviewJob(const TRectangleJob& job, TFigureSink& sink) {
+TJobCounts TForm1::PreviewJob(const TMarkJob& job, TFigureSink& sink) {
     if (!JG) return {};
     const TKnownMarks& known = KnownFor(MarkFormOf(*JG, job));
     const TFoundPoints& found = PointsFor(job, known);
     const TSinkScope look(*JG, sink);
     std::vector<T1pField> scratch;
     int32_t scratchN = 0;
-    return BufferRectangles(*JG, job, scratch, scratchN, [](const std::u16string&) {}, nullptr, &known, &found);
+    return BufferMarks(*JG, job, scratch, scratchN, [](const std::u16string&) {}, nullptr, &known, &found);
 }

@@ -1,6 +1,6 @@
 // The symbol marks an earlier run drew, among the selected figures: every
 // figure the current entries would draw for the symbol at some point p,
-// each within MarkNear (tool/MarkTolerance.h) of what the job writes there.
+// each within MarkNear (marks/MarkTolerance.h) of what the job writes there.
 //
 // - What the job writes is what counts: the symbol's commands at the
 //   origin, read back as the host reads them, moved to p; a segment in
@@ -19,8 +19,8 @@
 #pragma once
 
 #include "exchange/JwwGaibu.h"
-#include "tool/KnownMarks.h"
-#include "tool/MarkForm.h"
+#include "marks/KnownMarks.h"
+#include "marks/MarkForm.h"
 
 // `form.mark` is TMark::Symbol with its figures. Sized and ordered as
 // FindKnownMarks.

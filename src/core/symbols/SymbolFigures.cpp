@@ -1,4 +1,4 @@
-#include "tool/SymbolFigures.h"
+#include "symbols/SymbolFigures.h"
 
 #include <exception>
 #include <filesystem>

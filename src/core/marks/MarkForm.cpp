@@ -1,4 +1,4 @@
-#include "tool/MarkForm.h"
+#include "marks/MarkForm.h"
 
 #include <algorithm>
 #include <cmath>

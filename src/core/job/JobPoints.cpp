@@ -1,9 +1,9 @@
-#include "tool/JobPoints.h"
+#include "job/JobPoints.h"
 
 #include "crossings/CrossingSearch.h"
 #include "crossings/CurveSearch.h"
 #include "helpers/MyFunc.h"
-#include "tool/RepaintThrottle.h"
+#include "job/RepaintThrottle.h"
 
 void SearchJobPoints(const TJobFigures& f, TPoints points, bool curves,
                      const std::function<void(const std::u16string&)>& status,

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "exchange/JwwGaibu.h"
-#include "tool/SymbolFigures.h"
-#include "tool/Symbols.h"
+#include "symbols/SymbolFigures.h"
+#include "symbols/Symbols.h"
 
 // The caption, also that of every message box.
 extern const std::u16string kRegisterTitle;  // "m716－記号を登録"

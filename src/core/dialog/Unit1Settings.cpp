@@ -8,7 +8,7 @@
 
 #include "text/TextCodec.h"
 #include "text/TextFile.h"
-#include "tool/Unit1.h"
+#include "dialog/Unit1.h"
 
 void TForm1::OpenDatFile() {
     Fmx = 50;

@@ -1,11 +1,11 @@
-#include "tool/RegisterForm.h"
+#include "dialog/RegisterForm.h"
 
 #include <exception>
 
 #include "helpers/MyFunc.h"
 #include "text/TextFile.h"
-#include "tool/ExeFolder.h"
-#include "tool/SymbolName.h"
+#include "dialog/ExeFolder.h"
+#include "symbols/SymbolName.h"
 
 const std::u16string kRegisterTitle = u"m716－記号を登録";
 

@@ -1,4 +1,4 @@
-// The rectangle job as a module of its own: from the stored figures and the
+// The mark job as a module of its own: from the stored figures and the
 // confirmed entries to the buffered commands of one mark at every distinct
 // crossing, end point, or both, numbered when asked. It knows no form; the
 // label texts go to a callback. Where the points come from (JobPoints),
@@ -13,14 +13,14 @@
 
 #include "exchange/JwwGaibu.h"
 #include "helpers/MyFunc.h"
-#include "tool/CoordinateTable.h"
-#include "tool/JobPoints.h"
-#include "tool/KnownMarks.h"
-#include "tool/MarkForm.h"
-#include "tool/Numbering.h"
+#include "job/CoordinateTable.h"
+#include "job/JobPoints.h"
+#include "marks/KnownMarks.h"
+#include "marks/MarkForm.h"
+#include "job/Numbering.h"
 
 // The confirmed entries, as the dialog keeps them, and the points.
-struct TRectangleJob {
+struct TMarkJob {
     int32_t col = 0;  // line colour list position
     int32_t ltp = 0;  // line type list position
     int32_t wid = 0;  // line width
@@ -44,12 +44,12 @@ struct TRectangleJob {
 
 // What a job drew, and on what.
 struct TJobCounts {
-    int32_t rectangles = 0;  // distinct points drawn (one mark each, whatever the mark)
+    int32_t marks = 0;       // distinct points drawn (one mark each, whatever the mark)
     int32_t crossings = 0;   // crossings found, a point met by several pairs counted for each
     int32_t ends = 0;        // end points looked at (two a segment or arc that takes part)
     int32_t segments = 0;    // segments that took part
     int32_t curves = 0;      // circles and arcs that took part (with `curves` only)
-    int32_t firstNo = 0;     // with numbering: the first number given (the last is firstNo + rectangles - 1)
+    int32_t firstNo = 0;     // with numbering: the first number given (the last is firstNo + marks - 1)
     int32_t known = 0;       // marks an earlier run drew, recognised among the figures
 };
 
@@ -57,17 +57,17 @@ struct TJobCounts {
 // and the job after OK takes them.
 struct TFoundPoints {
     std::vector<T1pField> points;  // distinct, in the order found; the recognised marks' points left out
-    TJobCounts counts;             // all but firstNo; rectangles = the points' count
+    TJobCounts counts;             // all but firstNo; marks = the points' count
 };
 
 // Whether two recognitions found the same figures and points (exactly):
 // then the same points are found without them.
 bool SameKnownMarks(const TKnownMarks& a, const TKnownMarks& b);
 
-// The search of BufferRectangles alone: the points of SearchJobPoints of
+// The search of BufferMarks alone: the points of SearchJobPoints of
 // the figures that take part (without those of `known`), each once, none
 // near a point of `known`. The progress texts go to `status`.
-TFoundPoints FindJobPoints(const TJGdata& store, const TRectangleJob& job, const TKnownMarks& known,
+TFoundPoints FindJobPoints(const TJGdata& store, const TMarkJob& job, const TKnownMarks& known,
                            const std::function<void(const std::u16string&)>& status);
 
 // A width or height in the unit of the store's coordinates: the scale of the
@@ -81,7 +81,7 @@ double JobSize(const TJGdata& store, double size, int32_t unit);
 double RealSizeFactor(const TJGdata& store);
 
 // The mark the job's entries draw, in the unit of the store's coordinates.
-TMarkForm MarkFormOf(const TJGdata& store, const TRectangleJob& job);
+TMarkForm MarkFormOf(const TJGdata& store, const TMarkJob& job);
 
 // The circles and arcs of `store` that take part when curves do (the
 // degenerate ones do not).
@@ -106,7 +106,7 @@ int32_t CurvesTakingPart(const TJGdata& store);
 // MarkFormOf(store, job) (the dialog looks before the job runs); else the
 // job looks itself. `found`, when given, is what FindJobPoints found for
 // `job` and `known` (the job then searches no more); it needs `known`.
-TJobCounts BufferRectangles(TJGdata& store, const TRectangleJob& job, std::vector<T1pField>& pnt, int32_t& pnn,
+TJobCounts BufferMarks(TJGdata& store, const TMarkJob& job, std::vector<T1pField>& pnt, int32_t& pnn,
                          const std::function<void(const std::u16string&)>& status,
                          std::vector<TTableRow>* table = nullptr, const TKnownMarks* known = nullptr,
                          const TFoundPoints* found = nullptr);

@@ -1,4 +1,4 @@
-#include "tool/RepaintThrottle.h"
+#include "job/RepaintThrottle.h"
 
 #include <chrono>
 

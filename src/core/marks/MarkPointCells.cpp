@@ -1,4 +1,4 @@
-#include "tool/MarkPointCells.h"
+#include "marks/MarkPointCells.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "tool/ExeFolder.h"
+#include "dialog/ExeFolder.h"
 
 std::u16string FolderOf(const std::u16string& path) {
 #ifdef _WIN32
