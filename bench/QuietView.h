@@ -1,7 +1,7 @@
 // A dialog view that shows nothing: the benchmarks time the job, not a screen.
 #pragma once
 
-#include "dialog/Unit1.h"
+#include "dialog/Form1View.h"
 
 class QuietView : public TForm1View {
 public:

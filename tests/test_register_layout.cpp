@@ -21,15 +21,15 @@ constexpr int kDpis[] = {96, 97, 120, 144, 168, 192, 216, 240, 288};
 // none covers another.
 TEST(RegisterLayout, ControlsFitAndNeverOverlapAtEveryDpi) {
     for (int dpi : kDpis) {
-        const Region client{0, 0, form_layout::ScaleToDpi(kClientWidth, dpi),
-                            form_layout::ScaleToDpi(kClientHeight, dpi)};
+        const Region client{0, 0, ScaleToDpi(kClientWidth, dpi),
+                            ScaleToDpi(kClientHeight, dpi)};
         for (size_t i = 0; i < std::size(kControls); ++i) {
-            const Region r = form_layout::ScaleToDpi(kControls[i].place, dpi);
+            const Region r = ScaleToDpi(kControls[i].place, dpi);
             EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.left + r.width <= client.width &&
                         r.top + r.height <= client.height)
                 << " control " << kControls[i].id << " at " << dpi;
             for (size_t j = i + 1; j < std::size(kControls); ++j)
-                EXPECT_FALSE(Overlap(r, form_layout::ScaleToDpi(kControls[j].place, dpi)))
+                EXPECT_FALSE(Overlap(r, ScaleToDpi(kControls[j].place, dpi)))
                     << " controls " << kControls[i].id << " and " << kControls[j].id << " at " << dpi;
         }
     }
@@ -42,7 +42,7 @@ TEST(RegisterLayout, TextsAndAccessKeys) {
     std::set<char16_t> keys;
     for (size_t i = 0; i < std::size(kControls); ++i) {
         EXPECT_TRUE(ids.insert(kControls[i].id).second) << " id " << kControls[i].id;
-        const char16_t key = form_layout::AccessKey(kControls[i].text);
+        const char16_t key = AccessKey(kControls[i].text);
         if (key == 0) continue;
         EXPECT_TRUE(keys.insert(key).second) << " key of " << kControls[i].id;
         ASSERT_LT(i + 1, std::size(kControls));

@@ -17,7 +17,8 @@
 
 #include "PreviewPane.h"
 #include "QuietView.h"
-#include "WinText.h"
+#include "dialog/Unit1.h"
+#include "frame/WinText.h"
 
 namespace {
 double Now() {

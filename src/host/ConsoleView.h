@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "dialog/Unit1.h"
+#include "dialog/Form1View.h"
 
 class ConsoleView : public TForm1View {
 public:

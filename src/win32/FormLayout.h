@@ -13,33 +13,31 @@
 // No platform header here, so that tests can read the table.
 #pragma once
 
+#include "frame/FrameLayout.h"
+
 namespace form_layout {
+
+using frame_layout::AccessKey;
+using frame_layout::FontHeightAt;
+using frame_layout::kFontHeight;
+using frame_layout::Kind;
+using frame_layout::Region;
+using frame_layout::ScaleToDpi;
 
 inline constexpr int kClientWidth = 450;
 inline constexpr int kClientHeight = 230;
-inline constexpr int kFontHeight = -13;  // CreateFont height: 13-pixel characters
-inline constexpr char16_t kFontFace[] = u"Tahoma";
 
-struct Rgb {
-    int r, g, b;
-};
-inline constexpr Rgb kFormColor{192, 220, 192};  // clMoneyGreen
-inline constexpr Rgb kMemoColor{187, 235, 244};
+inline constexpr frame_layout::Rgb kMemoColor{187, 235, 244};
 
-struct Region {
-    int left, top, width, height;
-};
 inline constexpr Region kPanel1{0, 0, 450, 189};
 inline constexpr Region kPanel2{0, 189, 450, 41};
 inline constexpr int kNumberRowHeight = 24;
 inline constexpr int kSymbolRowHeight = 24;
 
-enum class Kind { Label, Edit, List, Memo, Button };
-
 // Control identifiers; the two buttons are the dialog's OK and Cancel.
 enum Id : int {
-    kButton1 = 1,  // IDOK
-    kButton2 = 2,  // IDCANCEL
+    kButton1 = frame_layout::kOk,
+    kButton2 = frame_layout::kCancel,
     kComboBox1 = 101,
     kComboBox2,
     kComboBox3,
@@ -156,37 +154,10 @@ inline constexpr Region ClientRect(const Control& c, bool numbering, bool symbol
     return {p.left + c.left, p.top + c.top + down, c.width, c.height};
 }
 
-// The character after the label's '&', which Alt types; 0 for none.
-inline constexpr char16_t AccessKey(const char16_t* text) {
-    for (; *text != u'\0'; ++text)
-        if (*text == u'&' && text[1] != u'\0') return text[1];
-    return 0;
-}
-
-// A length of the table at `dpi`: value * dpi / 96 to the nearest pixel,
-// halves away from zero as MulDiv rounds them. 450 at 144 DPI is 675, 13 is 20
-// and -13 is -20.
-inline constexpr int ScaleToDpi(int value, int dpi) {
-    const long long scaled = 2LL * value * dpi;
-    return static_cast<int>(scaled >= 0 ? (scaled + 96) / 192 : -((-scaled + 96) / 192));
-}
-
-// A rectangle at `dpi`. Its edges are scaled, not its size, so that regions
-// that touch at 96 DPI still touch and never overlap: the panels tile the
-// client area at every scale. (0, 189, 450, 41) at 144 DPI is (0, 284, 675, 61).
-inline constexpr Region ScaleToDpi(const Region& r, int dpi) {
-    const int left = ScaleToDpi(r.left, dpi);
-    const int top = ScaleToDpi(r.top, dpi);
-    return {left, top, ScaleToDpi(r.left + r.width, dpi) - left,
-            ScaleToDpi(r.top + r.height, dpi) - top};
-}
-
-// The font's height at `dpi`, rounded toward zero, unlike the boxes around
-// the texts: rounded to the nearest, it can outgrow them (-20 at 144 DPI clips
-// the end of Label10's "1/100mm単位", which nearly fills the label at 96 DPI).
-// -13 at 144 DPI is -19.
-inline constexpr int FontHeightAt(int dpi) {
-    return kFontHeight * dpi / 96;
+// The control as the frame makes it, where it is with numbering and the
+// symbol row or without.
+inline constexpr frame_layout::Control Framed(const Control& c, bool numbering, bool symbol) {
+    return {c.id, c.kind, ClientRect(c, numbering, symbol), c.text, c.tabStop};
 }
 
 // Width of the panels' raised bevel, one pixel in the design: whole pixels of

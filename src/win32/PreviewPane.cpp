@@ -1,7 +1,7 @@
 #include "PreviewPane.h"
 
-#include "FormLayout.h"
-#include "WinText.h"
+#include "frame/FrameLayout.h"
+#include "frame/WinText.h"
 
 #include <windowsx.h>
 
@@ -90,9 +90,9 @@ void PreviewPane::Place(int left, int top, int width, int height, int dpi) {
     height_ = std::max(height, 1);
     FreeBitmaps();
     if (labelFont_ != nullptr) DeleteObject(labelFont_);
-    labelFont_ = CreateFontW(-form_layout::ScaleToDpi(10, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+    labelFont_ = CreateFontW(-frame_layout::ScaleToDpi(10, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                              DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                             DEFAULT_PITCH | FF_DONTCARE, reinterpret_cast<const wchar_t*>(form_layout::kFontFace));
+                             DEFAULT_PITCH | FF_DONTCARE, reinterpret_cast<const wchar_t*>(frame_layout::kFontFace));
     SetWindowPos(hwnd_, nullptr, left, top, width_, height_, SWP_NOZORDER | SWP_NOACTIVATE);
     if (preview_) preview_->FitTo(width_, height_, PaneMarginAt(dpi_));
     ViewChanged();

@@ -4,7 +4,7 @@
 // wheel, a drag and a double-click into zoom, pan and fit. No key stop.
 #pragma once
 
-#include "WinHeaders.h"
+#include "frame/WinHeaders.h"
 
 #include <memory>
 #include <vector>

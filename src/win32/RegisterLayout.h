@@ -1,46 +1,27 @@
 // The registration dialog as data, in pixels at 96 DPI: every control of
 // m716regist.bat's dialog, in the order in which it is made (the tab order;
 // a label with an access key comes just before its control). At other DPIs
-// the window scales it with form_layout::ScaleToDpi, as the main form.
+// the frame scales it with frame_layout::ScaleToDpi, as the main form.
 // No platform header here, so that tests can read the table.
 #pragma once
 
-#include "FormLayout.h"
+#include "frame/FrameLayout.h"
 
 namespace register_layout {
 
-using form_layout::Kind;
-using form_layout::Region;
+using namespace frame_layout;
 
 inline constexpr int kClientWidth = 320;
 inline constexpr int kClientHeight = 256;
 
-// Control identifiers; the two buttons are the dialog's OK and Cancel.
-enum Id : int {
-    kOk = 1,      // IDOK
-    kCancel = 2,  // IDCANCEL
-    kNameLabel = 201,
-    kName,
-    kListLabel,
-    kList,
-    kContents,
-    kLeftOut,
-    kSize,
-};
-
-struct Control {
-    int id;
-    Kind kind;  // Kind::List is a list box here
-    Region place;
-    const char16_t* text;
-    bool tabStop;
-};
+// Control identifiers besides kOk and kCancel.
+enum Id : int { kNameLabel = 201, kName, kListLabel, kList, kContents, kLeftOut, kSize };
 
 inline constexpr Control kControls[] = {
     {kNameLabel, Kind::Label, {8, 12, 64, 16}, u"記号名(&N)", false},
     {kName, Kind::Edit, {76, 8, 236, 21}, u"", true},
     {kListLabel, Kind::Label, {8, 38, 200, 16}, u"登録済みの記号(&L)", false},
-    {kList, Kind::List, {8, 56, 304, 98}, u"", true},
+    {kList, Kind::ListBox, {8, 56, 304, 98}, u"", true},
     {kContents, Kind::Label, {8, 160, 304, 16}, u"", false},
     {kSize, Kind::Label, {8, 178, 304, 16}, u"", false},
     {kLeftOut, Kind::Label, {8, 196, 304, 16}, u"", false},

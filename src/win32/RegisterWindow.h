@@ -1,21 +1,21 @@
-// The registration dialog (m716regist.bat, "/register") as a native window:
-// binds its controls to the TRegisterForm model and answers the model's
-// calls. No decisions are made here.
+// The registration dialog (m716regist.bat, "/register") as a native window
+// on the tool's frame: binds its controls to the TRegisterForm model and
+// answers the model's calls. No decisions are made here.
 #pragma once
 
-#include "dialog/RegisterForm.h"
+#include "dialog/RegisterView.h"
 
-#include "WinHeaders.h"
+#include "frame/DialogFrame.h"
 
 #include <memory>
 #include <string>
 
-class RegisterWindow final : public TRegisterView {
+class TRegisterForm;
+
+class RegisterWindow final : public DialogFrame, public TRegisterView {
 public:
     explicit RegisterWindow(HINSTANCE instance);
     ~RegisterWindow() override;
-    RegisterWindow(const RegisterWindow&) = delete;
-    RegisterWindow& operator=(const RegisterWindow&) = delete;
 
     // Shows the dialog for the executable at `exePath` and runs the message
     // loop until it has closed; returns the process exit code.
@@ -27,21 +27,11 @@ public:
     void CloseForm() override;
 
 private:
-    static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-    INT_PTR Handle(UINT msg, WPARAM wp, LPARAM lp);
-    void CreateControls();
-    void LayOut(int dpi);
-    SIZE Frame(int dpi) const;
+    std::u16string Title() const override;
+    SIZE ClientAt(int dpi) const override;
+    POINT FirstPlace(SIZE frame) const override;
+    std::optional<INT_PTR> OnMessage(UINT msg, WPARAM wp, LPARAM lp) override;
     void ModelToControls();
-    HWND Item(int id) const;
 
-    HINSTANCE instance_;
-    HWND hwnd_ = nullptr;
-    int dpi_ = 96;
-    HFONT font_ = nullptr;
-    HICON bigIcon_ = nullptr;
-    HICON smallIcon_ = nullptr;
-    HBRUSH formBrush_ = nullptr;
-    bool closing_ = false;
     std::unique_ptr<TRegisterForm> form_;
 };

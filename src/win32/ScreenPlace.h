@@ -1,7 +1,7 @@
 // Where the form opens for a stored position.
 #pragma once
 
-#include "WinHeaders.h"
+#include "frame/WinHeaders.h"
 
 // The stored position, unless the window placed there would lie on no
 // monitor at all (the screen it was on has gone): then (50, 50), where a

@@ -2,7 +2,9 @@
 // has closed.
 #include "Form1Window.h"
 #include "RegisterWindow.h"
-#include "WinText.h"
+#include "frame/WinText.h"
+
+#include "dialog/Unit1.h"
 
 #include <commctrl.h>
 #include <shellapi.h>

@@ -10,25 +10,13 @@
 #include <system_error>
 #include <vector>
 
+#include "dialog/RegisterView.h"
 #include "exchange/JwwGaibu.h"
 #include "symbols/SymbolFigures.h"
 #include "symbols/Symbols.h"
 
 // The caption, also that of every message box.
 extern const std::u16string kRegisterTitle;  // "m716－記号を登録"
-
-class TRegisterView {
-public:
-    virtual ~TRegisterView() = default;
-    // A plain message box captioned with the title, one OK button.
-    virtual void ShowMessage(const std::u16string& text) = 0;
-    // A question with Yes and No; true for Yes.
-    virtual bool AskYesNo(const std::u16string& text) = 0;
-    // The name field takes the focus, its text selected.
-    virtual void FocusName() = 0;
-    // Closes the form.
-    virtual void CloseForm() = 0;
-};
 
 class TRegisterForm {
 public:

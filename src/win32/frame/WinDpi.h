@@ -4,7 +4,7 @@
 // the program still starts there.
 #pragma once
 
-#include "WinHeaders.h"
+#include "frame/WinHeaders.h"
 
 // The DPI the window is drawn at: its monitor's when per-monitor aware, else
 // the system's.

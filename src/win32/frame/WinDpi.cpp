@@ -1,4 +1,4 @@
-#include "WinDpi.h"
+#include "frame/WinDpi.h"
 
 namespace {
 
