@@ -147,3 +147,26 @@ TEST(FigureSink, ScopePutsBackTheTextSizeField) {
         EXPECT_EQ(Buffered(plain).size(), 2u) << c.field;
     }
 }
+
+// A font told before the scope and another inside it: after the scope the
+// writer knows the host still has the first, so a text asked for in the
+// second is written after its font.
+TEST(FigureSink, ScopePutsBackTheFontLastTold) {
+    TJGdata plain, looked;
+    Recorder r;
+    for (TJGdata* g : {&plain, &looked}) {
+        g->S_Init();
+        g->S_Font(u"ＭＳ 明朝");
+    }
+    {
+        const TSinkScope look(looked, r);
+        looked.S_Font(u"ＭＳ ゴシック");
+        looked.S_Text(0, 0, 0, 1, 0, u"a");
+    }
+    for (TJGdata* g : {&plain, &looked}) {
+        g->S_Font(u"ＭＳ ゴシック");
+        g->S_Text(0, 5, 5, 1, 0, u"b");
+    }
+    EXPECT_EQ(Buffered(looked), Buffered(plain));
+    EXPECT_EQ(Buffered(plain)[1], u"cn\"$ＭＳ ゴシック");
+}

@@ -53,6 +53,8 @@ grep -q -- "--replace" "$work/err" || fail "a name in use: no hint to --replace"
 cmp -s "$sym" "$work/old" || fail "a name in use was replaced"
 host register "$f" --name 杭 --replace
 expect 0 "--replace"
+# The width, then the height.
+[ "$(cat "$work/out")" = "registered 杭, 1000 x 500 mm: $sym" ] || fail "--replace told '$(cat "$work/out")'"
 host register "$f" --name 基礎
 expect 0 "a second symbol"
 host symbols "$f"
@@ -90,5 +92,29 @@ cp "$examples/pile-symbol/JWC_TEMP.TXT" "$g/"
 host register "$g" --name 杭
 expect 1 "m716sym is a file"
 grep -q "書き込めませんでした" "$work/err" || fail "m716sym is a file: $(cat "$work/err")"
+
+# A full disk while the symbol is replaced (root only: a small file system
+# of its own): told, and the old symbol is whole and listed at its old size.
+if [ "$(id -u)" -eq 0 ] && mkdir -p "$work/full" && mount -t tmpfs -o size=64k tmpfs "$work/full" 2>/dev/null; then
+  trap 'umount "$work/full"; rm -rf "$work"' EXIT
+  full=$work/full
+  printf '\xef\xbb\xbf0 0 10 0\r\n0 0 0 5\r\n' >"$full/JWC_TEMP.TXT"
+  host register "$full" --name 杭
+  expect 0 "register on the small file system"
+  cp "$full/m716sym/杭.txt" "$work/small"
+  # About 40 KB of segments: the file and its symbol do not both fit.
+  { printf '\xef\xbb\xbf'
+    for k in $(seq 1000 2800); do printf '1000.5 %d.25 2000.5 %d.25\r\n' "$k" "$k"; done
+  } >"$full/JWC_TEMP.TXT"
+  host register "$full" --name 杭 --replace
+  expect 1 "a full disk"
+  grep -q "書き込めませんでした" "$work/err" || fail "a full disk: $(cat "$work/err")"
+  cmp -s "$full/m716sym/杭.txt" "$work/small" || fail "a full disk: the old symbol is not whole"
+  [ "$(ls "$full/m716sym")" = "杭.txt" ] || fail "a full disk leaves $(ls "$full/m716sym")"
+  host symbols "$full"
+  [ "$(cat "$work/out")" = "杭	10	5" ] || fail "symbols after a full disk: '$(cat "$work/out")'"
+else
+  echo "skipped: no small file system to fill"
+fi
 
 [ "$failures" -eq 0 ] || exit 1

@@ -431,15 +431,22 @@ TEST(Preview, CurvesAreFittedByTheirOutline) {
         {"ci 0 0 10 0 360 0.5 90", -5, -10, 5, 10},
         {"ci 5 5 10 0 360 0.5 0", -5, 2.5, 15, 7.5},
     };
+    // Square, wide and tall panes: an extent with x and y swapped fits
+    // neither of the last two.
+    const int panes[][2] = {{120, 120}, {220, 120}, {120, 220}};
     for (const Case& c : cases) {
         Opened shown(Utf8File({c.record}), {TPoints::Crossings, TMark::Rectangle, true, false}, {});
         TPreview p(shown.form);
-        p.FitTo(120, 120, 10);
-        const double s = 100 / std::max(c.x1 - c.x0, c.y1 - c.y0);
-        EXPECT_NEAR(p.view.Scale(), s, 1e-9) << c.record;
-        const TPanePt lo = p.view.ToPane(c.x0, c.y0), hi = p.view.ToPane(c.x1, c.y1);
-        EXPECT_NEAR((lo.x + hi.x) / 2, 60, 1e-9) << c.record;
-        EXPECT_NEAR((lo.y + hi.y) / 2, 60, 1e-9) << c.record;
+        for (const auto& pane : panes) {
+            const std::string what = std::string(c.record) + " in " + std::to_string(pane[0]) + " x " +
+                                     std::to_string(pane[1]);
+            p.FitTo(pane[0], pane[1], 10);
+            const double s = std::min((pane[0] - 20) / (c.x1 - c.x0), (pane[1] - 20) / (c.y1 - c.y0));
+            EXPECT_NEAR(p.view.Scale(), s, 1e-9) << what;
+            const TPanePt lo = p.view.ToPane(c.x0, c.y0), hi = p.view.ToPane(c.x1, c.y1);
+            EXPECT_NEAR((lo.x + hi.x) / 2, pane[0] / 2.0, 1e-9) << what;
+            EXPECT_NEAR((lo.y + hi.y) / 2, pane[1] / 2.0, 1e-9) << what;
+        }
     }
 }
 
@@ -475,6 +482,57 @@ TEST(Preview, StatusTextTellsTheCounts) {
     TPreview p(again.form);
     // Both crossings are found, as the summary counts them; one is drawn.
     EXPECT_EQ(p.StatusText(), u"交点：2　作図：1　既存：1");
+}
+
+namespace {
+// Two segments crossing at (5, 5) under an old 6 x 6 rectangle mark; the
+// dialog opens on 8 x 8 entries, which do not recognise it.
+const std::string kUnderOldMark =
+    Utf8File({"0 5 10 5", "5 0 5 10", "2 2 8 2", "8 2 8 8", "8 8 2 8", "2 8 2 2"});
+const Entries kEightByEight{u"8", u"8"};
+
+size_t Polylines(const TPreview& p, bool takingPart) {
+    TPanePolylines taking, others;
+    p.FiguresToPane(taking, others);
+    return (takingPart ? taking : others).counts.size();
+}
+}  // namespace
+
+// Entries that make a figure a mark already there turn it light grey at
+// once, and entries that do not turn it dark again.
+TEST(Preview, AFigureTheEntriesRecogniseTurnsLightGreyAtOnce) {
+    Opened shown(kUnderOldMark, {}, kEightByEight);
+    TPreview p(shown.form);
+    // The two segments and the rectangle's sides (one polyline) take part.
+    EXPECT_EQ(Polylines(p, true), 3u);
+    EXPECT_EQ(Polylines(p, false), 0u);
+    const std::u16string first = p.StatusText();
+    const int version = p.FiguresVersion();
+    shown.form.Edit2 = shown.form.Edit3 = u"6";
+    ASSERT_TRUE(p.Update());
+    EXPECT_EQ(Polylines(p, true), 2u);
+    EXPECT_EQ(Polylines(p, false), 1u);
+    EXPECT_GT(p.FiguresVersion(), version);
+    shown.form.Edit2 = shown.form.Edit3 = u"8";
+    ASSERT_TRUE(p.Update());
+    EXPECT_EQ(Polylines(p, true), 3u);
+    EXPECT_EQ(Polylines(p, false), 0u);
+    EXPECT_EQ(p.StatusText(), first);
+}
+
+// The points follow the marks the entries recognise: typed to the old
+// mark's size, the crossing under it gets no mark, as OK then writes and as
+// a dialog opened on those entries shows.
+TEST(Preview, PointsFollowTheMarksTheEntriesRecognise) {
+    Opened shown(kUnderOldMark, {}, kEightByEight);
+    TPreview p(shown.form);
+    EXPECT_GT(p.Counts().marks, 0);
+    shown.form.Edit2 = shown.form.Edit3 = u"6";
+    ASSERT_TRUE(p.Update());
+    EXPECT_EQ(p.StatusText(), u"交点：1　作図：0　既存：1");
+    Opened fresh(kUnderOldMark, {}, {});
+    EXPECT_EQ(TPreview(fresh.form).StatusText(), p.StatusText());
+    EXPECT_EQ(shown.Confirm(), fresh.Confirm());
 }
 
 // More labels than the pane shows: the first kLabelMax, all counted.

@@ -409,3 +409,32 @@ TEST(SymbolJob, MarksOfAnotherSymbolOrSizeAreNotKnown) {
         EXPECT_GT(r.counts.marks, 8) << c.what;
     }
 }
+
+// Three symbols of one size: the dialog opens on one, the user chooses a
+// second and then a third; the marks recognised are the third's, in the
+// pane as the dialog looks and in what OK writes.
+TEST(SymbolJob, ChoosingAnotherSymbolOfTheSameSizeRecognisesItsMarks) {
+    const std::string square = Utf8File({"-300 -300 300 -300", "300 -300 300 300", "300 300 -300 300", "-300 300 -300 -300"});
+    const std::string diamond = Utf8File({"0 -300 300 0", "300 0 0 300", "0 300 -300 0", "-300 0 0 -300"});
+    Folder f({{"a", square}, {"b", kPile}, {"c", diamond}});
+    const Outcome piles = RunIn(f, kFloorPlan, kSymbol, {u"b"});
+    ASSERT_GT(piles.counts.marks, 0);
+    RunIn(f, kFloorPlan, kSymbol, {u"a"});  // the dialog now opens on a
+    f.dir.Write("JWC_TEMP.TXT", SecondSelection(kFloorPlan, piles.written));
+    RecordingView view;
+    TForm1 form(f.dir.ExePath(), view, kSymbol);
+    form.FormShow();
+    ASSERT_EQ(form.ComboBox7.ItemIndex, 0);
+    TMarkJob job;
+    for (const char16_t* name : {u"c", u"b"}) {
+        ASSERT_TRUE(form.ChooseSymbol(name));
+        ASSERT_TRUE(form.EntriesTyped(job));
+        EXPECT_EQ(form.PreviewKnown(job).points.size(), name[0] == u'b' ? static_cast<size_t>(piles.counts.marks) : 0u)
+            << ToUtf8(name);
+    }
+    form.Button1Click();
+    ASSERT_TRUE(view.closed);
+    form.FormClose();
+    EXPECT_EQ(form.JobCounts.known, piles.counts.marks);
+    EXPECT_EQ(form.JobCounts.marks, 0);
+}

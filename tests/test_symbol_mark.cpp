@@ -307,3 +307,50 @@ TEST(SymbolMark, TextsCountAndTheOrderIsTheFilesOrder) {
         EXPECT_TRUE(FindKnownMarks(h, form).points.empty()) << ToUtf8(other);
     }
 }
+
+// The segments of each curve go out framed by "pl" and "#", one block a
+// curve: a block is closed before a plain segment and before the next curve.
+TEST(SymbolMark, EachCurveIsABlockOfItsOwn) {
+    Figures f({u"pl", u"0 0 1 0", u"1 0 1 1", u"#", u"pl", u"2 0 3 0", u"3 0 3 1", u"#", u"0 2 3 2"});
+    ASSERT_EQ(f.g.EntLineN, 5);
+    const TMarkForm form{3, 2, 0, 4, TMark::Symbol, &f.symbol};
+    TJGdata out;
+    Lines shape;
+    for (const std::u16string& l : Written(out, [&] { PutMark(out, form, 0, 0); })) {
+        if (l == u"pl" || l == u"#") shape.push_back(l);
+        else if (!l.empty() && (l[0] == u'-' || (l[0] >= u'0' && l[0] <= u'9'))) shape.push_back(u"-");
+    }
+    EXPECT_EQ(shape, (Lines{u"pl", u"-", u"-", u"#", u"pl", u"-", u"-", u"#", u"-"}));
+}
+
+// Every size field of a curve or ring counts: one of them other than the
+// symbol's placed one makes the figure no part of a mark (so the point gets
+// its symbol); the same fields are the mark.
+TEST(SymbolMark, EverySizeFieldOfACurveCounts) {
+    Figures f({u"-300 0 300 0", u"ci 0 0 300 10 200 0.5 20", u"so 0 0 200 0.8 15 30 90 100"});
+    const TMarkForm form{600, 400, 30, 4, TMark::Symbol, &f.symbol};
+    struct Case {
+        const char* what;
+        void (*change)(TJGdata&);
+    } const cases[] = {
+        {"as placed", [](TJGdata&) {}},
+        {"arc radius", [](TJGdata& g) { g.EntArc[0].cr += 0.01; }},
+        {"arc start", [](TJGdata& g) { g.EntArc[0].sa += 0.01; }},
+        {"arc end", [](TJGdata& g) { g.EntArc[0].ea += 0.01; }},
+        {"arc flatness", [](TJGdata& g) { g.EntArc[0].he += 0.01; }},
+        {"arc tilt", [](TJGdata& g) { g.EntArc[0].ka += 0.01; }},
+        {"ring radius", [](TJGdata& g) { g.EntSldO[0].cr += 0.01; }},
+        {"ring flatness", [](TJGdata& g) { g.EntSldO[0].he += 0.01; }},
+        {"ring tilt", [](TJGdata& g) { g.EntSldO[0].ka += 0.01; }},
+        {"ring start", [](TJGdata& g) { g.EntSldO[0].sa += 0.01; }},
+        {"ring sweep", [](TJGdata& g) { g.EntSldO[0].da += 0.01; }},
+        {"ring inner radius", [](TJGdata& g) { g.EntSldO[0].ri += 0.01; }},
+    };
+    for (const Case& c : cases) {
+        Selection s(form, {{10, 20, 0}});
+        ASSERT_EQ(s.g.EntArcN, 1) << c.what;
+        ASSERT_EQ(s.g.EntSldON, 1) << c.what;
+        c.change(s.g);
+        EXPECT_EQ(FindKnownMarks(s.g, form).points.size(), &c == cases ? 1u : 0u) << c.what;
+    }
+}
