@@ -41,7 +41,7 @@ TEST(FiguresExtent, BoxesByHand) {
         {"ellipse turned a quarter", {u"ci 0 0 4 0 360 0.5 90"}, true, {-2, -4, 2, 4}},
         {"circle", {u"ci 5 5 2"}, true, {3, 3, 7, 7}},
         {"segment and point", {u"0 0 3 1", u"pt -2 7"}, true, {-2, 0, 3, 7}},
-        {"sector solid", {u"sc 10 0 2 1 0 30 60 0"}, true, {10, 0, 10 + std::sqrt(3.0), std::sqrt(3.0)}},
+        {"sector solid", {u"sc 10 0 2 1 0 30 30 0"}, true, {10, 0, 10 + std::sqrt(3.0), std::sqrt(3.0)}},
         {"whole ring solid", {u"so 0 0 3 1 0 0 360 1"}, true, {-3, -3, 3, 3}},
         {"four-point solid", {u"sl 1 1 4 1 4 5 1 5"}, true, {1, 1, 4, 5}},
         {"texts and the rest take no part",

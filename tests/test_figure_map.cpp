@@ -83,9 +83,10 @@ TFigureMap MapOf(const Placement& p) {
 
 Curve CurveOf(const TJwwEntArc& e) { return {e.cx, e.cy, e.cr, e.sa, e.ea, e.he, e.ka}; }
 Curve CurveOf(const TJwwEntCircle& e) { return {e.cx, e.cy, e.cr, 0, 360, 1, 0}; }
+// A circular solid spans `da` from its start.
 template <class Solid>
 Curve CurveOf(const Solid& e, double r) {
-    return {e.cx, e.cy, r, e.sa, e.da, e.he, e.ka};
+    return {e.cx, e.cy, r, e.sa, e.sa + e.da, e.he, e.ka};
 }
 
 struct Checker {

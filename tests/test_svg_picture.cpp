@@ -1,6 +1,7 @@
 // The SVG picture: y up, colours, texts, and figures that cannot be drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,7 @@
 #include "helpers/MyFunc.h"
 #include "preview/SvgPicture.h"
 #include "SameText.h"
+#include "SvgPathPoints.h"
 #include "text/TextCodec.h"
 
 namespace {
@@ -186,4 +188,36 @@ TEST(SvgPicture, WrittenInPiecesThatJoinIntoTheWhole) {
     int calls = 0;
     EXPECT_FALSE(WriteSvg({{&g, ""}}, [&](std::string_view) { return ++calls < 2; }));
     EXPECT_EQ(calls, 2);
+}
+
+// A circular solid is filled over the part it spans from "sa" over "da"
+// (read as an arc's sweep): a sector through its centre, a part of a ring
+// between its two radii; a whole one is the whole disc or ring.
+TEST(SvgPicture, CircularSolidsFillThePartTheySpan) {
+    const struct {
+        const char* record;
+        double sa, sweep, inner, outer;  // inner 0: a sector's centre
+    } cases[] = {
+        {"sc 0 0 2 1 0 30 90 0", 30, 90, 0, 2},
+        {"se 0 0 2 1 0 90 -90 0", 90, 270, 0, 2},  // not positive: a turn more
+        {"so 0 0 2 1 0 200 45 1", 200, 45, 1, 2},
+        {"sg 0 0 2 1 0 0 360 1", 0, 360, 1, 2},
+        {"sc 0 0 2 1 0 30 0 0", 0, 360, 2, 2},  // whole: no centre
+    };
+    for (const auto& c : cases) {
+        TJGdata g;
+        g.ReadTempLine(FromUtf8(c.record));
+        const std::vector<XY> pts = FilledPathPoints(DrawSvg({{&g, ""}}));
+        ASSERT_GT(pts.size(), 4u) << c.record;
+        double least = 1e300, most = 0;
+        for (const XY& p : pts) {
+            const double r = std::hypot(p.x, p.y);
+            least = std::min(least, r), most = std::max(most, r);
+            if (r < 1e-9) continue;
+            const double along = std::fmod(std::atan2(p.y, p.x) * 180 / 3.14159265358979323846 - c.sa + 720, 360);
+            EXPECT_TRUE(along <= c.sweep + 1e-6 || along >= 360 - 1e-6) << c.record << " at " << along;
+        }
+        EXPECT_NEAR(least, c.inner, 1e-9) << c.record;
+        EXPECT_NEAR(most, c.outer, 1e-9) << c.record;
+    }
 }

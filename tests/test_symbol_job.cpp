@@ -4,6 +4,8 @@
 // again on the result.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,8 +14,12 @@
 #include <vector>
 
 #include "DialogFixture.h"
+#include "RegisterFixture.h"
+#include "SvgPathPoints.h"
 #include "exchange/SecondSelection.h"
 #include "marks/MarkForm.h"
+#include "preview/Preview.h"
+#include "preview/SvgPicture.h"
 
 namespace {
 
@@ -437,4 +443,84 @@ TEST(SymbolJob, ChoosingAnotherSymbolOfTheSameSizeRecognisesItsMarks) {
     form.FormClose();
     EXPECT_EQ(form.JobCounts.known, piles.counts.marks);
     EXPECT_EQ(form.JobCounts.marks, 0);
+}
+
+namespace {
+// Points in the frame of the mark's rectangle (centre c, turned by an
+// degrees): all inside the w x h rectangle, and reaching each of its sides.
+void ExpectFillsTheRectangle(const std::vector<XY>& pts, XY c, double an, double w, double h, const std::string& what) {
+    ASSERT_FALSE(pts.empty()) << what;
+    const double t = an * 3.14159265358979323846 / 180;
+    double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
+    for (const XY& p : pts) {
+        const double dx = p.x - c.x, dy = p.y - c.y;
+        const double u[2] = {std::cos(t) * dx + std::sin(t) * dy, -std::sin(t) * dx + std::cos(t) * dy};
+        for (int k = 0; k < 2; ++k) lo[k] = std::min(lo[k], u[k]), hi[k] = std::max(hi[k], u[k]);
+    }
+    constexpr double kInside = 1e-6, kReach = 0.02;  // the outlines are polygons on the curve
+    EXPECT_GE(lo[0], -w / 2 - kInside) << what;
+    EXPECT_LE(hi[0], w / 2 + kInside) << what;
+    EXPECT_GE(lo[1], -h / 2 - kInside) << what;
+    EXPECT_LE(hi[1], h / 2 + kInside) << what;
+    EXPECT_LT(lo[0], -w / 2 + kReach) << what;
+    EXPECT_GT(hi[0], w / 2 - kReach) << what;
+    EXPECT_LT(lo[1], -h / 2 + kReach) << what;
+    EXPECT_GT(hi[1], h / 2 - kReach) << what;
+}
+}  // namespace
+
+// A sector solid spans "da" from "sa" everywhere: registered, its box is
+// that of the quarter from 30 degrees (tilted by 20: from 50 to 140);
+// placed stretched and turned (the map shifts its angles), the record the
+// job writes, the pane's outline and the SVG picture all fill the mark's
+// rectangle and stay inside it.
+TEST(SymbolJob, ASectorSolidSpansItsAngleFromItsStartEverywhere) {
+    Folder f(SymbolFiles{});
+    const Registration r(f.dir, Utf8File({"sc 0 0 10 1 20 30 90 0"}), u"扇");
+    ASSERT_TRUE(r.view.closed);
+    const double deg = 3.14159265358979323846 / 180;
+    EXPECT_NEAR(r.form.SymbolW, 10 * (std::cos(50 * deg) - std::cos(140 * deg)), 1e-9);
+    EXPECT_NEAR(r.form.SymbolH, 10, 1e-9);  // the centre .. the top at 90
+
+    f.dir.Write("JWC_TEMP.TXT", Utf8File({"-50 0 50 0", "0 -50 0 50"}));
+    RecordingView view;
+    TForm1 form(f.dir.ExePath(), view, kSymbol);
+    form.FormShow();
+    ASSERT_TRUE(form.ChooseSymbol(u"扇"));
+    const double w = 20, h = 8, an = 45;  // stretched unevenly, turned
+    form.Edit2 = FToStr(w);
+    form.Edit3 = FToStr(h);
+    form.Edit4 = FToStr(an);
+    form.ComboBox3.Select(0);
+    form.ComboBox4.Select(0);
+    form.ComboBox5.Select(4);
+
+    TPreview p(form);
+    p.FitTo(300, 300, kPaneMargin);
+    ASSERT_EQ(p.Marks().Curves().size(), 1u);
+    TPanePolylines pane;
+    std::vector<TPaneLabel> labels;
+    p.MarksToPane(pane, labels);
+    // The pane draws a sector's arc; its centre is the sector's corner.
+    std::vector<XY> shown{{p.Marks().Curves()[0].x, p.Marks().Curves()[0].y}};
+    for (const TPanePt& q : pane.pts) {
+        const TPanePt d = p.view.ToDrawing(q.x, q.y);
+        shown.push_back({d.x, d.y});
+    }
+    ExpectFillsTheRectangle(shown, {0, 0}, an, w, h, "the pane");
+
+    form.Button1Click();
+    ASSERT_TRUE(view.closed);
+    form.FormClose();
+    const ReadBack placed(f.dir.Read("JWC_TEMP.TXT"));
+    ASSERT_EQ(placed.g.EntSldCN, 1);
+    const TJwwEntSldC& s = placed.g.EntSldC[0];
+    std::vector<XY> record{{s.cx, s.cy}};
+    for (int k = 0; k <= 720; ++k) {
+        const double t = (s.sa + s.da * k / 720) * deg, ka = s.ka * deg;
+        const double u = s.cr * std::cos(t), v = s.cr * s.he * std::sin(t);
+        record.push_back({s.cx + u * std::cos(ka) - v * std::sin(ka), s.cy + u * std::sin(ka) + v * std::cos(ka)});
+    }
+    ExpectFillsTheRectangle(record, {0, 0}, an, w, h, "the record written");
+    ExpectFillsTheRectangle(FilledPathPoints(DrawSvg({{&placed.g, ""}})), {0, 0}, an, w, h, "the picture");
 }

@@ -38,7 +38,7 @@ public:
     template <class Solid>
     void Circular(const Solid& s) {
         if (CircleVanishes(s.cr, s.he)) return;
-        Curve(s.cx, s.cy, s.cr, s.he, s.ka, s.sa, s.da, true);
+        Curve(s.cx, s.cy, s.cr, s.he, s.ka, s.sa, SolidEndAngle(s.sa, s.da), true);
     }
 };
 

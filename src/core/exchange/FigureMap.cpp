@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "exchange/FigureMapCurves.h"
+#include "geometry/EllipseArc.h"
 #include "geometry/FigureTolerance.h"
 #include "helpers/MyFunc.h"
 
@@ -129,10 +130,11 @@ void CornerSolids(TJGdata& out, const TJGdata& g, const TMapParts& map) {
     }
 }
 
+// The image's start in m.sa; the image spans the original's "da" from it.
 template <class Solid>
 bool SolidImage(const Solid& e, const TMapParts& map, TMappedCurve& m) {
     if (!AllFinite(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da) || CircleVanishes(e.cr, e.he)) return false;
-    m = MapCurve(map, e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da);
+    m = MapCurve(map, e.cx, e.cy, e.cr, e.he, e.ka, e.sa, SolidEndAngle(e.sa, e.da));
     return true;
 }
 
@@ -140,21 +142,21 @@ void CircularSolids(TJGdata& out, const TJGdata& g, const TMapParts& map) {
     TMappedCurve m;
     for (int32_t i = 0; i < g.EntSldCN; ++i) {
         const TJwwEntSldC& e = g.EntSldC[static_cast<size_t>(i)];
-        if (SolidImage(e, map, m)) out.S_SolidC(m.cx, m.cy, m.r, m.he, m.ka, m.sa, m.ea, e.fl);
+        if (SolidImage(e, map, m)) out.S_SolidC(m.cx, m.cy, m.r, m.he, m.ka, m.sa, e.da, e.fl);
     }
     for (int32_t i = 0; i < g.EntSldEN; ++i) {
         const TJwwEntSldC& e = g.EntSldE[static_cast<size_t>(i)];
-        if (SolidImage(e, map, m)) out.S_SolidD(m.cx, m.cy, m.r, m.he, m.ka, m.sa, m.ea, e.fl);
+        if (SolidImage(e, map, m)) out.S_SolidD(m.cx, m.cy, m.r, m.he, m.ka, m.sa, e.da, e.fl);
     }
     for (int32_t i = 0; i < g.EntSldON; ++i) {
         const TJwwEntSldD& e = g.EntSldO[static_cast<size_t>(i)];
         if (SolidImage(e, map, m) && !RingVanishes(e.cr, e.he, e.ri))
-            out.S_SolidO(m.cx, m.cy, m.r, m.he, m.ka, m.sa, m.ea, e.ri * CurveRadiusFactor(map, e.cr, m));
+            out.S_SolidO(m.cx, m.cy, m.r, m.he, m.ka, m.sa, e.da, e.ri * CurveRadiusFactor(map, e.cr, m));
     }
     for (int32_t i = 0; i < g.EntSldGN; ++i) {
         const TJwwEntSldD& e = g.EntSldG[static_cast<size_t>(i)];
         if (SolidImage(e, map, m) && !RingVanishes(e.cr, e.he, e.ri))
-            out.S_SolidG(m.cx, m.cy, m.r, m.he, m.ka, m.sa, m.ea, e.ri * CurveRadiusFactor(map, e.cr, m));
+            out.S_SolidG(m.cx, m.cy, m.r, m.he, m.ka, m.sa, e.da, e.ri * CurveRadiusFactor(map, e.cr, m));
     }
 }
 

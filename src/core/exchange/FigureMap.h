@@ -37,8 +37,10 @@ void MapPoint(const TFigureMap& map, double& x, double& y);
 //   arc runs from the image of the original's end to that of its start, so
 //   that it still runs counter-clockwise. A whole circle or ellipse keeps
 //   its angles. Circular solids ("sc", "se", "so", "sg") map the same way,
-//   "sa" and "da" read as the start and end angles, the inner radius of a
-//   ring scaled with the outer one.
+//   "da" read as the angle the solid spans from "sa": the image keeps "da"
+//   (the map moves and may turn round the parameter, never stretches it)
+//   and starts where the image of the original's start (of its end, under
+//   a mirror) falls; the inner radius of a ring scales with the outer one.
 // - Texts keep their record keyword, their text kind (a free-size text its
 //   width, height and spacing, in the line colour last written), base point
 //   and font, which are written before each as needed and put back to the

@@ -4,6 +4,7 @@
 
 #include "exchange/FigureMap.h"
 #include "exchange/FigureMapCurves.h"
+#include "geometry/EllipseArc.h"
 #include "geometry/FigureTolerance.h"
 
 namespace {
@@ -121,7 +122,7 @@ public:
     template <class Solid, class Add>
     void Circular(const Solid& e, std::vector<Solid>& arr, int32_t& count, Add add) {
         if (!AllFinite(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da) || CircleVanishes(e.cr, e.he)) return;
-        const TMappedCurve m = MapCurve(map_, e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da);
+        const TMappedCurve m = MapCurve(map_, e.cx, e.cy, e.cr, e.he, e.ka, e.sa, SolidEndAngle(e.sa, e.da));
         if (!AllFinite(m.cx, m.cy, m.r, m.he, m.ka, m.sa, m.ea)) return;
         Colour(arr, count, e.Color, [&] { add(m, CurveRadiusFactor(map_, e.cr, m)); });
     }
@@ -185,22 +186,22 @@ int32_t A_MappedFigures(TJGdata& to, const TJGdata& figures, const TFigureMap& m
     Each(g.EntSld4, sld4, [&](const TJwwEntSld4& e) { a.Solid4(e); });
     Each(g.EntSldC, sldC, [&](const TJwwEntSldC& e) {
         a.Circular(e, to.EntSldC, to.EntSldCN, [&](const TMappedCurve& m, double) {
-            to.A_SolidC(e.att, m.cx, m.cy, m.r, m.he, m.ka, m.sa, m.ea, e.fl);
+            to.A_SolidC(e.att, m.cx, m.cy, m.r, m.he, m.ka, m.sa, e.da, e.fl);
         });
     });
     Each(g.EntSldE, sldE, [&](const TJwwEntSldC& e) {
         a.Circular(e, to.EntSldE, to.EntSldEN, [&](const TMappedCurve& m, double) {
-            to.A_SolidD(e.att, m.cx, m.cy, m.r, m.he, m.ka, m.sa, m.ea, e.fl);
+            to.A_SolidD(e.att, m.cx, m.cy, m.r, m.he, m.ka, m.sa, e.da, e.fl);
         });
     });
     Each(g.EntSldO, sldO, [&](const TJwwEntSldD& e) {
         a.Circular(e, to.EntSldO, to.EntSldON, [&](const TMappedCurve& m, double f) {
-            to.A_SolidO(e.att, m.cx, m.cy, m.r, m.he, m.ka, m.sa, m.ea, e.ri * f);
+            to.A_SolidO(e.att, m.cx, m.cy, m.r, m.he, m.ka, m.sa, e.da, e.ri * f);
         });
     });
     Each(g.EntSldG, sldG, [&](const TJwwEntSldD& e) {
         a.Circular(e, to.EntSldG, to.EntSldGN, [&](const TMappedCurve& m, double f) {
-            to.A_SolidG(e.att, m.cx, m.cy, m.r, m.he, m.ka, m.sa, m.ea, e.ri * f);
+            to.A_SolidG(e.att, m.cx, m.cy, m.r, m.he, m.ka, m.sa, e.da, e.ri * f);
         });
     });
     return a.added;

@@ -25,6 +25,6 @@ public:
     // "sl" with n = 2, 3 or 4 corners, as written (S_Solid2/3/4).
     virtual void Solid(const double*, const double*, int) {}
     // "sc" "se" "so" "sg" by their keyword's second letter, with their
-    // fields (ri 0 for c and e).
+    // fields (ri 0 for c and e; da the angle spanned from sa).
     virtual void CurvedSolid(char16_t, double, double, double, double, double, double, double, double) {}
 };

@@ -25,6 +25,12 @@ struct TEllipseArc {
 bool MakeEllipseArc(double cx, double cy, double r, double he, double saDeg, double eaDeg, double kaDeg,
                     TEllipseArc& out);
 
+// A circular solid's record ("sc", "se", "so", "sg") carries its start
+// angle `sa` and then `da`, the angle it spans from there (an arc record
+// carries its end angle instead): the arc of its outline ends at sa + da,
+// and its sweep is read as an arc's. Example: sa 30, da 90 spans 30 .. 120.
+inline double SolidEndAngle(double sa, double da) { return sa + da; }
+
 // The point at parameter t (radians).
 void ArcPointAt(const TEllipseArc& e, double t, double& x, double& y);
 

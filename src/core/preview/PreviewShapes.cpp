@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/EllipseArc.h"
+
 namespace {
 constexpr double kDegree = 0.017453292519943295769236907684886;
 
@@ -66,8 +68,9 @@ void TPreviewShapes::Solid(const double* x, const double* y, int n) {
 
 void TPreviewShapes::CurvedSolid(char16_t, double x, double y, double r, double h, double ka, double sa, double da,
                                  double ri) {
-    curves_.push_back({x, y, r, sa, sa + da, h, ka});
-    if (ri > 0) curves_.push_back({x, y, ri, sa, sa + da, h, ka});
+    const double ea = SolidEndAngle(sa, da);
+    curves_.push_back({x, y, r, sa, ea, h, ka});
+    if (ri > 0) curves_.push_back({x, y, ri, sa, ea, h, ka});
 }
 
 void TPreviewShapes::AddExtent(TPaneBox& box) const {

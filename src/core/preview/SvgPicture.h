@@ -25,10 +25,10 @@ struct SvgLayer {
 };
 
 // One document with y up, every layer in one frame, later layers on top.
-// Arcs and curves are drawn as short straight pieces, circular solids whole,
-// block insertions as their insertion point and name. Written in pieces of
-// about a megabyte: no picture is ever held whole. False as soon as the
-// sink refuses a piece.
+// Arcs and curves are drawn as short straight pieces, circular solids over
+// the part they span (whole or a sector), block insertions as their
+// insertion point and name. Written in pieces of about a megabyte: no
+// picture is ever held whole. False as soon as the sink refuses a piece.
 bool WriteSvg(const std::vector<SvgLayer>& layers, const PieceSink& sink);
 
 // The same document as one text, for small pictures.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "geometry/EllipseArc.h"
+
 namespace {
 constexpr double kDeg = 3.14159265358979323846 / 180.0;
 
@@ -46,8 +48,8 @@ public:
     }
 
     // Points of an ellipse arc: radius r, flatness he, tilt ka, from sa over
-    // `sweep` degrees.
-    void EllipseRing(double cx, double cy, double r, double he, double ka, double sa, double sweep) {
+    // `sweep` degrees (a negative sweep runs back), added to the ring begun.
+    void EllipsePoints(double cx, double cy, double r, double he, double ka, double sa, double sweep) {
         const int steps = std::clamp(static_cast<int>(std::fabs(sweep) / 3.0) + 1, 2, 240);
         const double c = std::cos(ka * kDeg), s = std::sin(ka * kDeg);
         for (int k = 0; k <= steps; ++k) {
@@ -55,6 +57,10 @@ public:
             const double lx = r * std::cos(t), ly = r * he * std::sin(t);
             s_.points.push_back({cx + c * lx - s * ly, cy + s * lx + c * ly});
         }
+    }
+
+    void EllipseRing(double cx, double cy, double r, double he, double ka, double sa, double sweep) {
+        EllipsePoints(cx, cy, r, he, ka, sa, sweep);
         s_.ringEnds.push_back(s_.points.size());
     }
 
@@ -90,12 +96,25 @@ public:
         End();
     }
 
-    // A circular solid whole; with an inner radius, a ring.
+    // A circular solid over the part it spans from sa: whole, a sector
+    // (through the centre) or, with an inner radius, a ring or a part of one
+    // (out along the outer edge, back along the inner).
     template <class Solid>
     void Disc(const Solid& e, double inner) {
         Begin(SvgShape::Fill, true, e.att.Col, e.Color);
-        EllipseRing(e.cx, e.cy, e.cr, e.he, e.ka, 0.0, 360.0);
-        if (inner > 0) EllipseRing(e.cx, e.cy, inner, e.he, e.ka, 0.0, 360.0);
+        double sweep = SolidEndAngle(e.sa, e.da) - e.sa;
+        if (!(sweep > 0)) sweep += 360.0;
+        if (!(sweep > 0 && sweep < 360.0)) {
+            EllipseRing(e.cx, e.cy, e.cr, e.he, e.ka, 0.0, 360.0);
+            if (inner > 0) EllipseRing(e.cx, e.cy, inner, e.he, e.ka, 0.0, 360.0);
+        } else {
+            EllipsePoints(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, sweep);
+            if (inner > 0)
+                EllipsePoints(e.cx, e.cy, inner, e.he, e.ka, e.sa + sweep, -sweep);
+            else
+                s_.points.push_back({e.cx, e.cy});
+            s_.ringEnds.push_back(s_.points.size());
+        }
         End();
     }
 
