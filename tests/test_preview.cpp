@@ -709,4 +709,10 @@ TEST(PreviewShapes, EachFigureInPanePixels) {
         for (size_t k = 1; k < out.pts.size(); ++k)
             EXPECT_LE(std::hypot(out.pts[k].x - out.pts[k - 1].x, out.pts[k].y - out.pts[k - 1].y), 4.0) << c.r;
     }
+    // A ring, however thin its inner edge, by both its edges; a disc by one.
+    for (const double ri : {0.0, 0.5, 3.0}) {
+        TPreviewShapes s;
+        s.CurvedSolid(u'o', 50, 50, 4, 1, 0, 0, 360, ri);
+        EXPECT_EQ(s.Curves().size(), ri > 0 ? 2u : 1u) << ri;
+    }
 }
