@@ -17,7 +17,8 @@ set(M716_EXCHANGE_INTERNAL_HEADERS
   exchange/JwwReemitAttr.h
   exchange/JwwTextKinds.h
   exchange/JwwValueRules.h
-  exchange/FigureMapCurves.h)
+  exchange/FigureMapCurves.h
+  exchange/FigureImages.h)
 
 foreach(layer ${M716_EXCHANGE_LAYERS})
   file(GLOB headers RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${layer}/*.h)

@@ -11,7 +11,7 @@
 // Whether a segment takes part in the job: those with attribute bit 4 (the
 // figures after "z3", dimensions) do not.
 inline bool TakesPart(const TJwwEntLine& s) {
-    return (s.att.Attr & 4) == 0;
+    return !DimensionPart(s.att);
 }
 
 // Walks the pairs (i, j), i < j, of the first `n` segments in ascending

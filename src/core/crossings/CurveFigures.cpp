@@ -6,11 +6,11 @@ TJobFigures JobFiguresOf(const TJGdata& store) {
 }
 
 bool CurveOf(const TJwwEntCircle& c, TEllipseArc& out) {
-    return (c.att.Attr & 4) == 0 && MakeEllipseArc(c.cx, c.cy, c.cr, 1.0, 0.0, 360.0, 0.0, out);
+    return !DimensionPart(c.att) && MakeEllipseArc(c.cx, c.cy, c.cr, 1.0, 0.0, 360.0, 0.0, out);
 }
 
 bool CurveOf(const TJwwEntArc& a, TEllipseArc& out) {
-    return (a.att.Attr & 4) == 0 && MakeEllipseArc(a.cx, a.cy, a.cr, a.he, a.sa, a.ea, a.ka, out);
+    return !DimensionPart(a.att) && MakeEllipseArc(a.cx, a.cy, a.cr, a.he, a.sa, a.ea, a.ka, out);
 }
 
 std::vector<TEllipseArc> TakingCurves(const TJobFigures& f) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "exchange/FigureKinds.h"
 #include "geometry/EllipseArc.h"
 #include "geometry/FigureTolerance.h"
 
@@ -40,52 +41,41 @@ public:
         if (CircleVanishes(s.cr, s.he)) return;
         Curve(s.cx, s.cy, s.cr, s.he, s.ka, s.sa, SolidEndAngle(s.sa, s.da), true);
     }
+
+    // The straight figures by their corners, all finite or none.
+    template <class R>
+    void Corners(const R& e) {
+        bool finite = true;
+        EachPlace(e, [&finite](double x, double y) { finite = finite && AllFinite(x, y); });
+        if (finite) EachPlace(e, [this](double x, double y) { Add(x, y); });
+    }
+
+    void Figure(const TJwwEntLine& e) {
+        if (!PointsCoincide(e.x1, e.y1, e.x2, e.y2)) Corners(e);
+    }
+    void Figure(const TJwwEntSld2& e) {
+        if (!PointsCoincide(e.x1, e.y1, e.x2, e.y2)) Corners(e);
+    }
+    void Figure(const TJwwEntSld3& e) { Corners(e); }
+    void Figure(const TJwwEntSld4& e) { Corners(e); }
+    void Figure(const TJwwEntCircle& e) { Curve(e.cx, e.cy, e.cr, 1.0, 0.0, 0.0, 360.0, false); }
+    void Figure(const TJwwEntArc& e) { Curve(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.ea, false); }
+    void Figure(const TJwwEntPnt& e) { Add(e.px, e.py); }
+    void Figure(const TJwwEntSldC& e) { Circular(e); }
+    void Figure(const TJwwEntSldD& e) { Circular(e); }
+    template <class R>
+    void Figure(const R&) {}  // texts, marks, dimensions, block insertions
 };
+
+// The kinds that take part.
+constexpr int32_t kKinds[] = {kKindLine,   kKindCircle, kKindArc,    kKindPoint,  kKindSolid2, kKindSolid3,
+                              kKindSolid4, kKindSolidC, kKindSolidE, kKindSolidO, kKindSolidG};
 
 }  // namespace
 
 bool FiguresExtent(const TJGdata& g, TExtent& box) {
     Box b;
-    for (int32_t i = 0; i < g.EntLineN; ++i) {
-        const TJwwEntLine& e = g.EntLine[static_cast<size_t>(i)];
-        if (!AllFinite(e.x1, e.y1, e.x2, e.y2) || PointsCoincide(e.x1, e.y1, e.x2, e.y2)) continue;
-        b.Add(e.x1, e.y1);
-        b.Add(e.x2, e.y2);
-    }
-    for (int32_t i = 0; i < g.EntCircN; ++i) {
-        const TJwwEntCircle& e = g.EntCirc[static_cast<size_t>(i)];
-        b.Curve(e.cx, e.cy, e.cr, 1.0, 0.0, 0.0, 360.0, false);
-    }
-    for (int32_t i = 0; i < g.EntArcN; ++i) {
-        const TJwwEntArc& e = g.EntArc[static_cast<size_t>(i)];
-        b.Curve(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.ea, false);
-    }
-    for (int32_t i = 0; i < g.EntPntN; ++i) b.Add(g.EntPnt[static_cast<size_t>(i)].px, g.EntPnt[static_cast<size_t>(i)].py);
-    for (int32_t i = 0; i < g.EntSld2N; ++i) {
-        const TJwwEntSld2& e = g.EntSld2[static_cast<size_t>(i)];
-        if (!AllFinite(e.x1, e.y1, e.x2, e.y2) || PointsCoincide(e.x1, e.y1, e.x2, e.y2)) continue;
-        b.Add(e.x1, e.y1);
-        b.Add(e.x2, e.y2);
-    }
-    for (int32_t i = 0; i < g.EntSld3N; ++i) {
-        const TJwwEntSld3& e = g.EntSld3[static_cast<size_t>(i)];
-        if (!AllFinite(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3)) continue;
-        b.Add(e.x1, e.y1);
-        b.Add(e.x2, e.y2);
-        b.Add(e.x3, e.y3);
-    }
-    for (int32_t i = 0; i < g.EntSld4N; ++i) {
-        const TJwwEntSld4& e = g.EntSld4[static_cast<size_t>(i)];
-        if (!AllFinite(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4)) continue;
-        b.Add(e.x1, e.y1);
-        b.Add(e.x2, e.y2);
-        b.Add(e.x3, e.y3);
-        b.Add(e.x4, e.y4);
-    }
-    for (int32_t i = 0; i < g.EntSldCN; ++i) b.Circular(g.EntSldC[static_cast<size_t>(i)]);
-    for (int32_t i = 0; i < g.EntSldEN; ++i) b.Circular(g.EntSldE[static_cast<size_t>(i)]);
-    for (int32_t i = 0; i < g.EntSldON; ++i) b.Circular(g.EntSldO[static_cast<size_t>(i)]);
-    for (int32_t i = 0; i < g.EntSldGN; ++i) b.Circular(g.EntSldG[static_cast<size_t>(i)]);
+    EachStored(g, kKinds, [&b](int32_t, const auto& e, int32_t) { b.Figure(e); });
     if (!b.any) return false;
     box = b.e;
     return true;

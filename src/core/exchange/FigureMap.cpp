@@ -4,16 +4,20 @@
 
 #include <cmath>
 
-#include "exchange/FigureMapCurves.h"
-#include "geometry/EllipseArc.h"
+#include "exchange/FigureImages.h"
+#include "exchange/FigureKinds.h"
 #include "geometry/FigureTolerance.h"
 #include "helpers/MyFunc.h"
 
 namespace {
 
-// The figures that a figure command would refuse as they stand take no
-// part, whatever their image.
-bool CurveTakesPart(double r, double he) { return !RadiusVanishes(r) && !Vanishes(he); }
+// A record's places through the map.
+template <class R>
+R Placed(const R& e, const TMapParts& map) {
+    R m = e;
+    EachPlace(m, [&map](double& x, double& y) { map.Apply(x, y); });
+    return m;
+}
 
 void Segments(TJGdata& out, const TJGdata& g, const TMapParts& map) {
     int32_t curve = 0;  // the curve whose "pl" block is open
@@ -25,37 +29,30 @@ void Segments(TJGdata& out, const TJGdata& g, const TMapParts& map) {
             if (crv > 0) out.S_PLineStart();
             curve = crv;
         }
-        double x1 = e.x1, y1 = e.y1, x2 = e.x2, y2 = e.y2;
-        map.Apply(x1, y1);
-        map.Apply(x2, y2);
-        out.S_Line(x1, y1, x2, y2);
+        const TJwwEntLine m = Placed(e, map);
+        out.S_Line(m.x1, m.y1, m.x2, m.y2);
     }
     if (curve > 0) out.S_PLineEnd();
 }
 
 void Circles(TJGdata& out, const TJGdata& g, const TMapParts& map) {
+    TMappedCurve m;
     for (int32_t i = 0; i < g.EntCircN; ++i) {
-        const TJwwEntCircle& e = g.EntCirc[static_cast<size_t>(i)];
-        if (!AllFinite(e.cx, e.cy, e.cr) || RadiusVanishes(e.cr)) continue;
-        const TMappedCurve m = MapCurve(map, e.cx, e.cy, e.cr, 1.0, 0.0, 0.0, 360.0);
-        if (FactorsOfOneSize(map))
-            out.S_Circle(m.cx, m.cy, e.cr * std::fabs(map.sx));
+        bool circle = false;
+        if (!CircleImage(map, g.EntCirc[static_cast<size_t>(i)], m, circle)) continue;
+        if (circle)
+            out.S_Circle(m.cx, m.cy, m.r);
         else
             out.S_Arc(m.cx, m.cy, m.r, m.sa, m.ea, m.he, m.ka);
     }
-    for (int32_t i = 0; i < g.EntArcN; ++i) {
-        const TJwwEntArc& e = g.EntArc[static_cast<size_t>(i)];
-        if (!AllFinite(e.cx, e.cy, e.cr, e.sa, e.ea, e.he, e.ka) || !CurveTakesPart(e.cr, e.he)) continue;
-        const TMappedCurve m = MapCurve(map, e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.ea);
-        out.S_Arc(m.cx, m.cy, m.r, m.sa, m.ea, m.he, m.ka);
-    }
+    for (int32_t i = 0; i < g.EntArcN; ++i)
+        if (CurveImage(map, g.EntArc[static_cast<size_t>(i)], m)) out.S_Arc(m.cx, m.cy, m.r, m.sa, m.ea, m.he, m.ka);
 }
 
 void Points(TJGdata& out, const TJGdata& g, const TMapParts& map) {
     for (int32_t i = 0; i < g.EntPntN; ++i) {
-        double x = g.EntPnt[static_cast<size_t>(i)].px, y = g.EntPnt[static_cast<size_t>(i)].py;
-        map.Apply(x, y);
-        out.S_Ten(x, y);
+        const TJwwEntPnt m = Placed(g.EntPnt[static_cast<size_t>(i)], map);
+        out.S_Ten(m.px, m.py);
     }
 }
 
@@ -110,52 +107,38 @@ void Texts(TJGdata& out, const TJGdata& g, const TMapParts& map) {
 
 void CornerSolids(TJGdata& out, const TJGdata& g, const TMapParts& map) {
     for (int32_t i = 0; i < g.EntSld2N; ++i) {
-        const TJwwEntSld2& e = g.EntSld2[static_cast<size_t>(i)];
-        double x1 = e.x1, y1 = e.y1, x2 = e.x2, y2 = e.y2;
-        map.Apply(x1, y1);
-        map.Apply(x2, y2);
-        out.S_Solid2(x1, y1, x2, y2);
+        const TJwwEntSld2 m = Placed(g.EntSld2[static_cast<size_t>(i)], map);
+        out.S_Solid2(m.x1, m.y1, m.x2, m.y2);
     }
     for (int32_t i = 0; i < g.EntSld3N; ++i) {
-        const TJwwEntSld3& e = g.EntSld3[static_cast<size_t>(i)];
-        double x[3] = {e.x1, e.x2, e.x3}, y[3] = {e.y1, e.y2, e.y3};
-        for (int k = 0; k < 3; ++k) map.Apply(x[k], y[k]);
-        out.S_Solid3(x[0], y[0], x[1], y[1], x[2], y[2]);
+        const TJwwEntSld3 m = Placed(g.EntSld3[static_cast<size_t>(i)], map);
+        out.S_Solid3(m.x1, m.y1, m.x2, m.y2, m.x3, m.y3);
     }
     for (int32_t i = 0; i < g.EntSld4N; ++i) {
-        const TJwwEntSld4& e = g.EntSld4[static_cast<size_t>(i)];
-        double x[4] = {e.x1, e.x2, e.x3, e.x4}, y[4] = {e.y1, e.y2, e.y3, e.y4};
-        for (int k = 0; k < 4; ++k) map.Apply(x[k], y[k]);
-        out.S_Solid4(x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]);
+        const TJwwEntSld4 m = Placed(g.EntSld4[static_cast<size_t>(i)], map);
+        out.S_Solid4(m.x1, m.y1, m.x2, m.y2, m.x3, m.y3, m.x4, m.y4);
     }
 }
 
 // The image's start in m.sa; the image spans the original's "da" from it.
-template <class Solid>
-bool SolidImage(const Solid& e, const TMapParts& map, TMappedCurve& m) {
-    if (!AllFinite(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da) || CircleVanishes(e.cr, e.he)) return false;
-    m = MapCurve(map, e.cx, e.cy, e.cr, e.he, e.ka, e.sa, SolidEndAngle(e.sa, e.da));
-    return true;
-}
-
 void CircularSolids(TJGdata& out, const TJGdata& g, const TMapParts& map) {
     TMappedCurve m;
     for (int32_t i = 0; i < g.EntSldCN; ++i) {
         const TJwwEntSldC& e = g.EntSldC[static_cast<size_t>(i)];
-        if (SolidImage(e, map, m)) out.S_SolidC(m.cx, m.cy, m.r, m.he, m.ka, m.sa, e.da, e.fl);
+        if (CurveImage(map, e, m)) out.S_SolidC(m.cx, m.cy, m.r, m.he, m.ka, m.sa, e.da, e.fl);
     }
     for (int32_t i = 0; i < g.EntSldEN; ++i) {
         const TJwwEntSldC& e = g.EntSldE[static_cast<size_t>(i)];
-        if (SolidImage(e, map, m)) out.S_SolidD(m.cx, m.cy, m.r, m.he, m.ka, m.sa, e.da, e.fl);
+        if (CurveImage(map, e, m)) out.S_SolidD(m.cx, m.cy, m.r, m.he, m.ka, m.sa, e.da, e.fl);
     }
     for (int32_t i = 0; i < g.EntSldON; ++i) {
         const TJwwEntSldD& e = g.EntSldO[static_cast<size_t>(i)];
-        if (SolidImage(e, map, m) && !RingVanishes(e.cr, e.he, e.ri))
+        if (CurveImage(map, e, m) && !RingVanishes(e.cr, e.he, e.ri))
             out.S_SolidO(m.cx, m.cy, m.r, m.he, m.ka, m.sa, e.da, e.ri * CurveRadiusFactor(map, e.cr, m));
     }
     for (int32_t i = 0; i < g.EntSldGN; ++i) {
         const TJwwEntSldD& e = g.EntSldG[static_cast<size_t>(i)];
-        if (SolidImage(e, map, m) && !RingVanishes(e.cr, e.he, e.ri))
+        if (CurveImage(map, e, m) && !RingVanishes(e.cr, e.he, e.ri))
             out.S_SolidG(m.cx, m.cy, m.r, m.he, m.ka, m.sa, e.da, e.ri * CurveRadiusFactor(map, e.cr, m));
     }
 }

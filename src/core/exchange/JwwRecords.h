@@ -16,6 +16,9 @@ struct TJwwEntAttr {
     bool operator==(const TJwwEntAttr&) const = default;
 };
 
+// Attribute bit 4 ("z3"): the figure is part of a dimension.
+inline bool DimensionPart(const TJwwEntAttr& a) { return (a.Attr & 4) != 0; }
+
 struct TJwwEntLine {
     TJwwEntAttr att;
     int32_t CrvNo = 0;  // curve number, 0 outside any curve

@@ -7,6 +7,7 @@
 #include "geometry/EllipseArc.h"
 #include "geometry/FigureTolerance.h"
 #include "geometry/MyFuncGeometry.h"
+#include "marks/KnownFound.h"
 #include "marks/KnownSymbols.h"
 #include "marks/MarkPointCells.h"
 #include "marks/MarkTolerance.h"
@@ -16,14 +17,6 @@ namespace {
 constexpr double kDeg = 3.14159265358979323846 / 180.0;
 // The corners of a rectangle in the order the job writes its sides.
 constexpr int32_t kCorners[4] = {0, 2, 8, 6};
-
-// A recognised mark: its point, and where its first figure stands.
-struct TFound {
-    int64_t rank;
-    T1pField p;
-};
-
-bool Dimension(const TJwwEntAttr& a) { return (a.Attr & 4) != 0; }
 
 // The rectangles among the segments. Every segment that runs as side k of
 // the mark (c0-c2, c2-c8, c8-c6, c6-c0, either way round) names the point
@@ -48,7 +41,7 @@ public:
         names.reserve(2 * static_cast<size_t>(n_));
         for (int32_t j = 0; j < n_; ++j) {
             const TJwwEntLine& s = g_.EntLine[static_cast<size_t>(j)];
-            if (Dimension(s.att) || !AllFinite(s.x1, s.y1, s.x2, s.y2)) continue;
+            if (DimensionPart(s.att) || !AllFinite(s.x1, s.y1, s.x2, s.y2)) continue;
             // Only a segment as long as a side can be one (its ends may each
             // be a tolerance off).
             const double length = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
@@ -144,12 +137,11 @@ bool SameShape(const TShape& s, const TShape& t) {
 
 // Order-list places of the circles and arcs; those missing from the list
 // come after it.
-std::vector<int64_t> Ranks(const TJGdata& g, int32_t kind, int32_t count, int64_t after) {
+std::vector<int64_t> Ranks(const TOrderPlaces& places, int32_t kind, int32_t count, int64_t after) {
     std::vector<int64_t> rank(static_cast<size_t>(std::max(count, 0)));
-    for (size_t i = 0; i < rank.size(); ++i) rank[i] = after + static_cast<int64_t>(i);
-    for (int32_t k = 0; k < g.EntN && k < static_cast<int32_t>(g.EntNo.size()); ++k) {
-        const TJwwEntNo& e = g.EntNo[static_cast<size_t>(k)];
-        if (e.yn == kind && e.no >= 0 && e.no < count) rank[static_cast<size_t>(e.no)] = k;
+    for (size_t i = 0; i < rank.size(); ++i) {
+        const int64_t k = places.At(kind, static_cast<int32_t>(i));
+        rank[i] = k >= 0 ? k : after + static_cast<int64_t>(i);
     }
     return rank;
 }
@@ -170,18 +162,19 @@ void FindCircles(const TJGdata& g, const TMarkForm& f, TKnownMarks& out, std::ve
         return true;
     };
     const int64_t entN = std::max(g.EntN, 0);
-    const std::vector<int64_t> circleRank = Ranks(g, kKindCircle, g.EntCircN, entN);
-    const std::vector<int64_t> arcRank = Ranks(g, kKindArc, g.EntArcN, entN + std::max(g.EntCircN, 0));
+    const TOrderPlaces places(g);
+    const std::vector<int64_t> circleRank = Ranks(places, kKindCircle, g.EntCircN, entN);
+    const std::vector<int64_t> arcRank = Ranks(places, kKindArc, g.EntArcN, entN + std::max(g.EntCircN, 0));
     for (int32_t i = 0; i < g.EntCircN; ++i) {
         const TJwwEntCircle& c = g.EntCirc[static_cast<size_t>(i)];
-        if (Dimension(c.att) || !AllFinite(c.cx, c.cy, c.cr) || RadiusVanishes(c.cr)) continue;
+        if (DimensionPart(c.att) || !AllFinite(c.cx, c.cy, c.cr) || RadiusVanishes(c.cr)) continue;
         out.circles[static_cast<size_t>(i)] =
             at(c.cx, c.cy, ShapeOf(c.cr, c.cr, 0), circleRank[static_cast<size_t>(i)]);
     }
     for (int32_t i = 0; i < g.EntArcN; ++i) {
         const TJwwEntArc& a = g.EntArc[static_cast<size_t>(i)];
         TEllipseArc e;
-        if (Dimension(a.att) || !MakeEllipseArc(a.cx, a.cy, a.cr, a.he, a.sa, a.ea, a.ka, e) || !e.whole) continue;
+        if (DimensionPart(a.att) || !MakeEllipseArc(a.cx, a.cy, a.cr, a.he, a.sa, a.ea, a.ka, e) || !e.whole) continue;
         out.arcs[static_cast<size_t>(i)] =
             at(a.cx, a.cy, ShapeOf(a.cr, a.cr * std::fabs(a.he), a.ka), arcRank[static_cast<size_t>(i)]);
     }
@@ -190,28 +183,20 @@ void FindCircles(const TJGdata& g, const TMarkForm& f, TKnownMarks& out, std::ve
 // The points in the order of their first figures, each once (`distinct`:
 // they are already).
 std::vector<T1pField> Distinct(std::vector<TFound>& found, bool distinct) {
-    std::stable_sort(found.begin(), found.end(), [](const TFound& a, const TFound& b) { return a.rank < b.rank; });
-    if (distinct) {
-        std::vector<T1pField> points;
-        points.reserve(found.size());
-        for (const TFound& x : found) points.push_back(x.p);
-        return points;
-    }
+    std::vector<T1pField> points = InFoundOrder(found);
+    if (distinct) return points;
     double largest = 0;
-    for (const TFound& x : found) largest = std::max({largest, std::fabs(x.p.x), std::fabs(x.p.y)});
-    TMarkPointSet seen(largest, found.size());
-    for (const TFound& x : found)
-        if (!seen.Contains(x.p.x, x.p.y)) seen.Add(x.p.x, x.p.y);
+    for (const T1pField& p : points) largest = std::max({largest, std::fabs(p.x), std::fabs(p.y)});
+    TMarkPointSet seen(largest, points.size());
+    for (const T1pField& p : points)
+        if (!seen.Contains(p.x, p.y)) seen.Add(p.x, p.y);
     return seen.Points();
 }
 
 }  // namespace
 
 TKnownMarks FindKnownMarks(const TJGdata& store, const TMarkForm& form) {
-    TKnownMarks out;
-    out.lines.assign(static_cast<size_t>(std::max(store.EntLineN, 0)), false);
-    out.circles.assign(static_cast<size_t>(std::max(store.EntCircN, 0)), false);
-    out.arcs.assign(static_cast<size_t>(std::max(store.EntArcN, 0)), false);
+    TKnownMarks out = NoKnownMarks(store);
     // A mark of no width or height is no rectangle and no curve the host draws.
     if (!(form.w > kMarkAbsolute && form.h > kMarkAbsolute && std::isfinite(form.w + form.h + form.an))) return out;
     if (form.mark == TMark::Symbol) return FindKnownSymbols(store, form);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "exchange/FigureKinds.h"
+#include "marks/KnownFound.h"
 #include "marks/MarkPointCells.h"
 #include "marks/MarkTolerance.h"
 
@@ -23,93 +25,61 @@ struct TKey {
     int32_t index = 0;   // in the array of its kind
 };
 
-bool Dimension(const TJwwEntAttr& a) { return (a.Attr & 4) != 0; }
+// A figure's sizes and angles: what does not move with the mark.
+struct TSizes {
+    double v[6];
+    int n;
+};
+TSizes SizesOf(const TJwwEntCircle& e) { return {{e.cr}, 1}; }
+TSizes SizesOf(const TJwwEntArc& e) { return {{e.cr, e.sa, e.ea, e.he, e.ka}, 5}; }
+TSizes SizesOf(const TJwwEntText& e) { return {{e.x2, e.y2}, 2}; }
+TSizes SizesOf(const TJwwEntSldC& e) { return {{e.cr, e.he, e.ka, e.sa, e.da, static_cast<double>(e.fl)}, 6}; }
+TSizes SizesOf(const TJwwEntSldD& e) { return {{e.cr, e.he, e.ka, e.sa, e.da, e.ri}, 6}; }
+template <class R>
+TSizes SizesOf(const R&) {
+    return {{}, 0};  // places only
+}
 
-// Every figure of a kind a symbol mark can hold, by kind in the order of
-// the figure commands.
+const std::u16string* TextOf(const TJwwEntText& e) { return &e.st; }
+template <class R>
+const std::u16string* TextOf(const R&) {
+    return nullptr;
+}
+
+// The kinds a symbol mark can hold, in the order of the figure commands.
+constexpr int32_t kKinds[] = {kKindLine,   kKindCircle, kKindArc,    kKindPoint,  kKindText,  kKindSolid2,
+                              kKindSolid3, kKindSolid4, kKindSolidC, kKindSolidE, kKindSolidO, kKindSolidG};
+
+// Every figure of those kinds, kind by kind; a figure with a number that
+// is not finite has none.
 std::vector<TKey> KeysOf(const TJGdata& g) {
     std::vector<TKey> keys;
-    // Order-list places: figures missing from the list come after it.
-    std::vector<int64_t> rank[16];
-    auto rankOf = [&](int32_t kind, int32_t i) -> int64_t {
-        const std::vector<int64_t>& r = rank[kind];
-        return static_cast<size_t>(i) < r.size() && r[static_cast<size_t>(i)] >= 0 ? r[static_cast<size_t>(i)]
-                                                                                  : int64_t{1} << 40;
-    };
-    for (int32_t k = 0; k < g.EntN && k < static_cast<int32_t>(g.EntNo.size()); ++k) {
-        const TJwwEntNo& e = g.EntNo[static_cast<size_t>(k)];
-        if (e.yn < 1 || e.yn > 15 || e.no < 0 || e.no > (1 << 30)) continue;
-        std::vector<int64_t>& r = rank[e.yn];
-        if (r.size() <= static_cast<size_t>(e.no)) r.resize(static_cast<size_t>(e.no) + 1, -1);
-        r[static_cast<size_t>(e.no)] = k;
-    }
-    auto add = [&](int32_t kind, int32_t i, const TJwwEntAttr& att, std::initializer_list<double> p,
-                   std::initializer_list<double> s, const std::u16string* text = nullptr) {
-        if (Dimension(att)) return;
+    const TOrderPlaces places(g);
+    EachStored(g, kKinds, [&](int32_t kind, const auto& e, int32_t i) {
+        if (DimensionPart(e.att)) return;
         TKey key;
         key.kind = kind;
-        for (double v : p) {
-            if (!std::isfinite(v)) return;
-            key.p[key.np++] = v;
+        bool finite = true;
+        EachPlace(e, [&](double x, double y) {
+            finite = finite && std::isfinite(x) && std::isfinite(y);
+            key.p[2 * key.np] = x;
+            key.p[2 * key.np + 1] = y;
+            ++key.np;
+        });
+        const TSizes s = SizesOf(e);
+        for (int k = 0; k < s.n; ++k) {
+            finite = finite && std::isfinite(s.v[k]);
+            key.s[k] = s.v[k];
         }
-        key.np /= 2;
-        for (double v : s) {
-            if (!std::isfinite(v)) return;
-            key.s[key.ns++] = v;
-        }
-        key.text = text;
-        key.rank = rankOf(kind, i);
+        key.ns = s.n;
+        if (!finite) return;
+        key.text = TextOf(e);
+        // Figures missing from the order list come after it.
+        const int64_t at = places.At(kind, i);
+        key.rank = at >= 0 ? at : int64_t{1} << 40;
         key.index = i;
         keys.push_back(key);
-    };
-    for (int32_t i = 0; i < g.EntLineN; ++i) {
-        const TJwwEntLine& e = g.EntLine[static_cast<size_t>(i)];
-        add(kKindLine, i, e.att, {e.x1, e.y1, e.x2, e.y2}, {});
-    }
-    for (int32_t i = 0; i < g.EntCircN; ++i) {
-        const TJwwEntCircle& e = g.EntCirc[static_cast<size_t>(i)];
-        add(kKindCircle, i, e.att, {e.cx, e.cy}, {e.cr});
-    }
-    for (int32_t i = 0; i < g.EntArcN; ++i) {
-        const TJwwEntArc& e = g.EntArc[static_cast<size_t>(i)];
-        add(kKindArc, i, e.att, {e.cx, e.cy}, {e.cr, e.sa, e.ea, e.he, e.ka});
-    }
-    for (int32_t i = 0; i < g.EntPntN; ++i) {
-        const TJwwEntPnt& e = g.EntPnt[static_cast<size_t>(i)];
-        add(kKindPoint, i, e.att, {e.px, e.py}, {});
-    }
-    for (int32_t i = 0; i < g.EntTextN; ++i) {
-        const TJwwEntText& e = g.EntText[static_cast<size_t>(i)];
-        add(kKindText, i, e.att, {e.x1, e.y1}, {e.x2, e.y2}, &e.st);
-    }
-    for (int32_t i = 0; i < g.EntSld2N; ++i) {
-        const TJwwEntSld2& e = g.EntSld2[static_cast<size_t>(i)];
-        add(kKindSolid2, i, e.att, {e.x1, e.y1, e.x2, e.y2}, {});
-    }
-    for (int32_t i = 0; i < g.EntSld3N; ++i) {
-        const TJwwEntSld3& e = g.EntSld3[static_cast<size_t>(i)];
-        add(kKindSolid3, i, e.att, {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3}, {});
-    }
-    for (int32_t i = 0; i < g.EntSld4N; ++i) {
-        const TJwwEntSld4& e = g.EntSld4[static_cast<size_t>(i)];
-        add(kKindSolid4, i, e.att, {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4}, {});
-    }
-    for (int32_t i = 0; i < g.EntSldCN; ++i) {
-        const TJwwEntSldC& e = g.EntSldC[static_cast<size_t>(i)];
-        add(kKindSolidC, i, e.att, {e.cx, e.cy}, {e.cr, e.he, e.ka, e.sa, e.da, static_cast<double>(e.fl)});
-    }
-    for (int32_t i = 0; i < g.EntSldEN; ++i) {
-        const TJwwEntSldC& e = g.EntSldE[static_cast<size_t>(i)];
-        add(kKindSolidE, i, e.att, {e.cx, e.cy}, {e.cr, e.he, e.ka, e.sa, e.da, static_cast<double>(e.fl)});
-    }
-    for (int32_t i = 0; i < g.EntSldON; ++i) {
-        const TJwwEntSldD& e = g.EntSldO[static_cast<size_t>(i)];
-        add(kKindSolidO, i, e.att, {e.cx, e.cy}, {e.cr, e.he, e.ka, e.sa, e.da, e.ri});
-    }
-    for (int32_t i = 0; i < g.EntSldGN; ++i) {
-        const TJwwEntSldD& e = g.EntSldG[static_cast<size_t>(i)];
-        add(kKindSolidG, i, e.att, {e.cx, e.cy}, {e.cr, e.he, e.ka, e.sa, e.da, e.ri});
-    }
+    });
     return keys;
 }
 
@@ -143,10 +113,7 @@ bool Same(const TKey& t, const TKey& s, double px, double py) {
 }  // namespace
 
 TKnownMarks FindKnownSymbols(const TJGdata& store, const TMarkForm& form) {
-    TKnownMarks out;
-    out.lines.assign(static_cast<size_t>(std::max(store.EntLineN, 0)), false);
-    out.circles.assign(static_cast<size_t>(std::max(store.EntCircN, 0)), false);
-    out.arcs.assign(static_cast<size_t>(std::max(store.EntArcN, 0)), false);
+    TKnownMarks out = NoKnownMarks(store);
     if (form.mark != TMark::Symbol || !form.symbol || !form.symbol->figures) return out;
     TJGdata written;
     const std::vector<TKey> tmpl = TemplateKeys(form, written);
@@ -179,10 +146,6 @@ TKnownMarks FindKnownSymbols(const TJGdata& store, const TMarkForm& form) {
 
     // Candidates: where the store holds the template's first figure.
     const TKey& first = tmpl.front();
-    struct TFound {
-        int64_t rank;
-        T1pField p;
-    };
     std::vector<TFound> found;
     TMarkPointSet tried(largest + reach, keys.size());
     for (const TKey& k : keys) {
@@ -210,7 +173,6 @@ TKnownMarks FindKnownSymbols(const TJGdata& store, const TMarkForm& form) {
             found.push_back(TFound{rank, T1pField{px, py, 0}});
         }
     }
-    std::stable_sort(found.begin(), found.end(), [](const TFound& a, const TFound& b) { return a.rank < b.rank; });
-    for (const TFound& f : found) out.points.push_back(f.p);
+    out.points = InFoundOrder(found);
     return out;
 }

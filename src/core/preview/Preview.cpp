@@ -30,13 +30,13 @@ void TPreview::ReadFigures(const TKnownMarks& known) {
     // The curves through the figure commands, which drop the degenerate ones.
     for (int32_t i = 0; i < g.EntCircN; ++i) {
         const TJwwEntCircle& c = g.EntCirc[static_cast<size_t>(i)];
-        const bool part = curves && (c.att.Attr & 4) == 0 && !Marked(known.circles, i);
+        const bool part = curves && !DimensionPart(c.att) && !Marked(known.circles, i);
         TSinkScope to(g, part ? taking_ : others_);
         g.S_Circle(c.cx, c.cy, c.cr);
     }
     for (int32_t i = 0; i < g.EntArcN; ++i) {
         const TJwwEntArc& a = g.EntArc[static_cast<size_t>(i)];
-        const bool part = curves && (a.att.Attr & 4) == 0 && !Marked(known.arcs, i);
+        const bool part = curves && !DimensionPart(a.att) && !Marked(known.arcs, i);
         TSinkScope to(g, part ? taking_ : others_);
         g.S_Arc(a.cx, a.cy, a.cr, a.sa, a.ea, a.he, a.ka);
     }

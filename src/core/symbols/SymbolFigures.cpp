@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "exchange/FigureExtent.h"
+#include "exchange/FigureKinds.h"
 #include "helpers/MyFunc.h"
 #include "text/TextCodec.h"
 #include "text/TextFile.h"
@@ -38,133 +39,54 @@ std::u16string SymbolSizeText(double w, double h) { return u"大きさ：" + FTo
 
 namespace {
 
-// q = f·p − c for a point, f·r for a length.
+// q = f·p − c for a point, f·r for a length; a text keeps its size (the
+// sheet's, whatever the scale) and its direction its length relative to
+// the drawing.
 struct TToSymbol {
     double f = 1, cx = 0, cy = 0;
     void Point(double& x, double& y) const {
         x = f * x - cx;
         y = f * y - cy;
     }
+    template <class R>
+    void Move(R& e) const {
+        EachPlace(e, [this](double& x, double& y) { Point(x, y); });
+        Lengths(e);
+    }
+    void Lengths(TJwwEntText& e) const {
+        e.x2 *= f;
+        e.y2 *= f;
+    }
+    void Lengths(TJwwEntCircle& e) const { e.cr *= f; }
+    void Lengths(TJwwEntArc& e) const { e.cr *= f; }
+    void Lengths(TJwwEntSldC& e) const { e.cr *= f; }
+    void Lengths(TJwwEntSldD& e) const {
+        e.cr *= f;
+        e.ri *= f;
+    }
+    template <class R>
+    void Lengths(R&) const {}  // corners and points only
 };
 
-template <class T>
-T& Added(TJGdata& to, int32_t kind, std::vector<T>& arr, int32_t& count, const T& from) {
-    T& e = to.AddEntity(kind, arr, count);
-    e = from;
-    return e;
-}
+// The kinds a symbol leaves out.
+bool LeftOut(int32_t kind) { return kind == kKindMark || kind == kKindDim || kind == kKindBlock; }
 
-// The figure at order position `e` of `g`, moved into `to`; false for the
-// kinds a symbol leaves out.
-bool AddMoved(TJGdata& to, const TJGdata& g, const TJwwEntNo& e, const TToSymbol& m) {
-    const size_t i = static_cast<size_t>(e.no);
-    switch (e.yn) {
-        case kKindLine: {
-            auto& s = Added(to, kKindLine, to.EntLine, to.EntLineN, g.EntLine[i]);
-            m.Point(s.x1, s.y1);
-            m.Point(s.x2, s.y2);
-            return true;
-        }
-        case kKindCircle: {
-            auto& s = Added(to, kKindCircle, to.EntCirc, to.EntCircN, g.EntCirc[i]);
-            m.Point(s.cx, s.cy);
-            s.cr *= m.f;
-            return true;
-        }
-        case kKindArc: {
-            auto& s = Added(to, kKindArc, to.EntArc, to.EntArcN, g.EntArc[i]);
-            m.Point(s.cx, s.cy);
-            s.cr *= m.f;
-            return true;
-        }
-        case kKindText: {
-            // The size of a text is the sheet's, whatever the scale; its
-            // direction keeps its length relative to the drawing.
-            auto& s = Added(to, kKindText, to.EntText, to.EntTextN, g.EntText[i]);
-            m.Point(s.x1, s.y1);
-            s.x2 *= m.f;
-            s.y2 *= m.f;
-            return true;
-        }
-        case kKindPoint: {
-            auto& s = Added(to, kKindPoint, to.EntPnt, to.EntPntN, g.EntPnt[i]);
-            m.Point(s.px, s.py);
-            return true;
-        }
-        case kKindSolid2: {
-            auto& s = Added(to, kKindSolid2, to.EntSld2, to.EntSld2N, g.EntSld2[i]);
-            m.Point(s.x1, s.y1);
-            m.Point(s.x2, s.y2);
-            return true;
-        }
-        case kKindSolid3: {
-            auto& s = Added(to, kKindSolid3, to.EntSld3, to.EntSld3N, g.EntSld3[i]);
-            m.Point(s.x1, s.y1);
-            m.Point(s.x2, s.y2);
-            m.Point(s.x3, s.y3);
-            return true;
-        }
-        case kKindSolid4: {
-            auto& s = Added(to, kKindSolid4, to.EntSld4, to.EntSld4N, g.EntSld4[i]);
-            m.Point(s.x1, s.y1);
-            m.Point(s.x2, s.y2);
-            m.Point(s.x3, s.y3);
-            m.Point(s.x4, s.y4);
-            return true;
-        }
-        case kKindSolidC:
-        case kKindSolidE: {
-            auto& arr = e.yn == kKindSolidC ? to.EntSldC : to.EntSldE;
-            auto& n = e.yn == kKindSolidC ? to.EntSldCN : to.EntSldEN;
-            auto& s = Added(to, e.yn, arr, n, (e.yn == kKindSolidC ? g.EntSldC : g.EntSldE)[i]);
-            m.Point(s.cx, s.cy);
-            s.cr *= m.f;
-            return true;
-        }
-        case kKindSolidO:
-        case kKindSolidG: {
-            auto& arr = e.yn == kKindSolidO ? to.EntSldO : to.EntSldG;
-            auto& n = e.yn == kKindSolidO ? to.EntSldON : to.EntSldGN;
-            auto& s = Added(to, e.yn, arr, n, (e.yn == kKindSolidO ? g.EntSldO : g.EntSldG)[i]);
-            m.Point(s.cx, s.cy);
-            s.cr *= m.f;
-            s.ri *= m.f;
-            return true;
-        }
-        default:
-            return false;  // marks, dimensions, block insertions
-    }
-}
-
-// Whether order entry `e` names a stored figure of its kind.
-bool Stored(const TJGdata& g, const TJwwEntNo& e) {
-    const int32_t counts[] = {0,          g.EntLineN, g.EntCircN, g.EntArcN, g.EntTextN, g.EntPntN,
-                              g.EntMarkN, g.EntDimN,  g.EntBlkN,  g.EntSld2N, g.EntSld3N, g.EntSld4N,
-                              g.EntSldCN, g.EntSldEN, g.EntSldON, g.EntSldGN};
-    return e.yn >= 1 && e.yn <= 15 && e.no >= 0 && e.no < counts[e.yn];
+// The figure at order position `e` of `g`, moved into `to`.
+void AddMoved(TJGdata& to, const TJGdata& g, const TJwwEntNo& e, const TToSymbol& m) {
+    WithKind(e.yn, [&](auto array, auto count) {
+        auto& s = to.AddEntity(e.yn, to.*array, to.*count);
+        s = (g.*array)[static_cast<size_t>(e.no)];
+        m.Move(s);
+    });
 }
 
 void AddAll(TJGdata& to, const TJGdata& g, double cx, double cy) {
     for (int32_t p = 0; p < g.EntN; ++p) {
         const TJwwEntNo& e = g.EntNo[static_cast<size_t>(p)];
-        if (!Stored(g, e)) continue;
+        if (!StoredEntry(g, e) || LeftOut(e.yn)) continue;
         // Attributes come first in every record; any kind's layer group will do.
         int32_t lgrp = 0;
-        switch (e.yn) {
-            case kKindLine: lgrp = g.EntLine[static_cast<size_t>(e.no)].att.LGrp; break;
-            case kKindCircle: lgrp = g.EntCirc[static_cast<size_t>(e.no)].att.LGrp; break;
-            case kKindArc: lgrp = g.EntArc[static_cast<size_t>(e.no)].att.LGrp; break;
-            case kKindText: lgrp = g.EntText[static_cast<size_t>(e.no)].att.LGrp; break;
-            case kKindPoint: lgrp = g.EntPnt[static_cast<size_t>(e.no)].att.LGrp; break;
-            case kKindSolid2: lgrp = g.EntSld2[static_cast<size_t>(e.no)].att.LGrp; break;
-            case kKindSolid3: lgrp = g.EntSld3[static_cast<size_t>(e.no)].att.LGrp; break;
-            case kKindSolid4: lgrp = g.EntSld4[static_cast<size_t>(e.no)].att.LGrp; break;
-            case kKindSolidC: lgrp = g.EntSldC[static_cast<size_t>(e.no)].att.LGrp; break;
-            case kKindSolidE: lgrp = g.EntSldE[static_cast<size_t>(e.no)].att.LGrp; break;
-            case kKindSolidO: lgrp = g.EntSldO[static_cast<size_t>(e.no)].att.LGrp; break;
-            case kKindSolidG: lgrp = g.EntSldG[static_cast<size_t>(e.no)].att.LGrp; break;
-            default: break;
-        }
+        WithKind(e.yn, [&](auto array, auto) { lgrp = (g.*array)[static_cast<size_t>(e.no)].att.LGrp; });
         double f = 1;
         if (g.Zusun && lgrp >= 0 && lgrp < 16) {
             const double s = g.LGrpScale[static_cast<size_t>(lgrp)];
