@@ -7,7 +7,6 @@
 
 #include "Commands.h"
 #include "DialogEntries.h"
-#include "ConsoleView.h"
 #include "HostArgs.h"
 #include "helpers/MyFunc.h"
 #include "preview/Preview.h"
@@ -48,15 +47,11 @@ const TCommand kPreviewCommand{
     kOptions};
 
 int CmdPreview(const TArgs& a) {
-    int status = 0;
-    const std::optional<TLaunch> launch = LaunchOf(a, status);
-    if (!launch) return status;
-    ConsoleView view;
-    TForm1 form(ExePathIn(a.folder), view, *launch);
-    form.FormShow();
-    if (form.TempFileReadError) return CannotRead(TempFileIn(a.folder), form.TempFileReadError);
-    TPreview preview(form);
     const int side = a.Int("--pane").value_or(230);
+    THostDialog dialog(a);
+    if (!dialog.Open()) return dialog.status;
+    TForm1& form = *dialog.form;
+    TPreview preview(form);
     preview.FitTo(side, side, PaneMarginAt(a.Int("--dpi").value_or(96)));
     if (!ApplyEntries(a, form)) return 1;
     const bool valid = preview.Update();

@@ -6,7 +6,6 @@
 
 #include "Commands.h"
 #include "DialogEntries.h"
-#include "ConsoleView.h"
 #include "exchange/JwwGaibu.h"
 #include "helpers/MyFunc.h"
 #include "HostArgs.h"
@@ -95,10 +94,10 @@ const TCommand kRunCommand{
     kOptions};
 
 int CmdRun(const TArgs& a) {
-    int status = 0;
-    const std::optional<TLaunch> launch = LaunchOf(a, status);
-    if (!launch) return status;
-    const bool number = launch->number;
+    THostDialog dialog(a);
+    if (!dialog.launch) return dialog.status;
+    const TLaunch& launch = *dialog.launch;
+    const bool number = launch.number;
     for (std::string_view name : kNumberingOptions)
         if (!number && a.Has(name)) return UsageError(std::string(name) + " needs --number");
     const std::string orderWord = a.Text("--order").value_or("top");
@@ -106,11 +105,10 @@ int CmdRun(const TArgs& a) {
     if (a.Text("--svg") == "-" && a.Text("--table") == "-")
         return UsageError("--svg and --table cannot both go to standard output");
     const std::u16string exchange = TempFileIn(a.folder);
-    ConsoleView view;
-    TForm1 form(ExePathIn(a.folder), view, *launch);
-    form.FormShow();
     // Without the host's file there is nothing to run on: nothing is written.
-    if (form.TempFileReadError) return CannotRead(exchange, form.TempFileReadError);
+    if (!dialog.Open()) return dialog.status;
+    TForm1& form = *dialog.form;
+    const ConsoleView& view = dialog.view;
 
     // The picture is checked before anything is written, so that a picture
     // that cannot be made leaves the folder as it was.
@@ -149,7 +147,7 @@ int CmdRun(const TArgs& a) {
     // Standard output may carry the picture; the summary then goes aside.
     const bool stdoutTaken = svg == "-" || table == "-";
     if (!a.Has("--quiet"))
-        std::fputs(Summary(form.JobCounts, launch->points, launch->mark, launch->curves, number ? &form.prefix : nullptr).c_str(),
+        std::fputs(Summary(form.JobCounts, launch.points, launch.mark, launch.curves, number ? &form.prefix : nullptr).c_str(),
                    stdoutTaken ? stderr : stdout);
     // The drawing stands whatever becomes of the table: a table lost to a
     // full disk after all is told.

@@ -58,3 +58,14 @@ bool ApplyEntries(const TArgs& a, TForm1& form) {
     if (auto v = a.Text("--order")) form.ComboBox6.Select(*v == "bottom" ? 1 : 0);
     return true;
 }
+
+THostDialog::THostDialog(const TArgs& a) : launch(LaunchOf(a, status)), a_(a) {}
+
+bool THostDialog::Open() {
+    if (!launch) return false;
+    form.emplace(ExePathIn(a_.folder), view, *launch);
+    form->FormShow();
+    if (!form->TempFileReadError) return true;
+    status = CannotRead(TempFileIn(a_.folder), form->TempFileReadError);
+    return false;
+}

@@ -1,11 +1,13 @@
 // What run and preview share: the words that name the launcher's choice
-// (--points, --mark) and the dialog's entries changed as the options give
-// them, so that a preview shows what the same options would run.
+// (--points, --mark), the dialog opened on it and its entries changed as
+// the options give them, so that a preview shows what the same options
+// would run.
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "ConsoleView.h"
 #include "HostOptions.h"
 #include "dialog/Unit1.h"
 
@@ -33,3 +35,28 @@ std::optional<TLaunch> LaunchOf(const TArgs& a, int& status);
 // then the others. False, and told, when --symbol names no symbol
 // registered in the folder.
 bool ApplyEntries(const TArgs& a, TForm1& form);
+
+// The dialog as run and preview open it: first the launcher's choice the
+// options name (checked before anything is read), then, on Open, the
+// dialog in FOLDER on that choice, which reads the host's file.
+class THostDialog {
+public:
+    explicit THostDialog(const TArgs& a);
+    THostDialog(const THostDialog&) = delete;
+    THostDialog& operator=(const THostDialog&) = delete;
+
+    // The exit status when the dialog cannot be had: 2 for a usage error,
+    // 1 for the host's file unread; both told.
+    int status = 0;
+    // Nothing when the options name no choice (status 2).
+    const std::optional<TLaunch> launch;
+    ConsoleView view;
+    // Set by Open.
+    std::optional<TForm1> form;
+
+    // False when there is no choice or the host's file could not be read.
+    bool Open();
+
+private:
+    const TArgs& a_;
+};

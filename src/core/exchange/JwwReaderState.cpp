@@ -23,6 +23,16 @@ int32_t HexDigitAt(const u16string& f0, size_t k) {
     return (v >= 0 && v <= 15) ? v : 0;
 }
 
+// A setting read: the first value after the start (`first` still set) is
+// the host's current one too.
+void Took(int32_t v, bool& first, int32_t& current, int32_t& now) {
+    if (first) {
+        current = v;
+        first = false;
+    }
+    now = v;
+}
+
 // Layer tables are indexed by the pending group and layer; a caller may have
 // put anything into those public fields, so the index is checked here.
 template <class T>
@@ -137,42 +147,22 @@ bool ReadLayerOrLine(TJGdata& g, const TJwwFields& fl) {
     }
     if (Begins(f0, u"lg")) {
         const int32_t v = HexDigitAt(f0, 2);
-        if (g.w_FlgLGrp) {
-            g.CurLGrp = v;
-            g.w_FlgLGrp = false;
-        }
-        g.w_LGrp = v;
+        Took(v, g.w_FlgLGrp, g.CurLGrp, g.w_LGrp);
         if (n >= 2) PutAt(g.LGrpStat, g.w_LGrp, StrToI(F(fl, 1)));
     } else if (Begins(f0, u"ly")) {
         const int32_t v = HexDigitAt(f0, 2);
-        if (g.w_FlgLay) {
-            g.CurLay = v;
-            g.w_FlgLay = false;
-        }
-        g.w_Lay = v;
+        Took(v, g.w_FlgLay, g.CurLay, g.w_Lay);
         if (n >= 2) PutAt(g.LayStat, LayIndex(g), StrToI(F(fl, 1)));
     } else if (Begins(f0, u"lc")) {
         const int32_t v = StrToI(SubStrFrom(f0, 2));
-        if (g.w_FlgCol) {
-            g.CurCol = v;
-            g.w_FlgCol = false;
-        }
-        g.w_Col = v;
+        Took(v, g.w_FlgCol, g.CurCol, g.w_Col);
         if (v == 10 && n >= 2) g.w_SlCol = StrToI(F(fl, 1));
     } else if (Begins(f0, u"lt")) {
         const int32_t v = StrToI(SubStrFrom(f0, 2));
-        if (g.w_FlgLtp) {
-            g.CurLtp = v;
-            g.w_FlgLtp = false;
-        }
-        g.w_Ltp = v;
+        Took(v, g.w_FlgLtp, g.CurLtp, g.w_Ltp);
     } else if (Begins(f0, u"lw")) {
         const int32_t v = StrToI(SubStrFrom(f0, 2));
-        if (g.w_FlgWid) {
-            g.CurWid = v;
-            g.w_FlgWid = false;
-        }
-        g.w_Wid = v;
+        Took(v, g.w_FlgWid, g.CurWid, g.w_Wid);
         g.WidF = true;
     } else {
         return false;

@@ -8,45 +8,42 @@
 #include "exchange/JwwValueRules.h"
 #include "helpers/MyFunc.h"
 
+namespace {
+// The line `text()` for the value `v`, sent when the force flag is set or
+// `v` differs from the one last written; then `v` is the last. True when sent.
+template <class T, class Text>
+bool SendChanged(TJGdata& g, bool& force, T& last, const T& v, Text text) {
+    if (!force && v == last) return false;
+    g.SendMem(text());
+    last = v;
+    force = false;
+    return true;
+}
+}  // namespace
+
 void TJGdata::S_LGrp(int32_t lgrp) {
-    if (!w_FlgLGrp && lgrp == w_LGrp) return;
-    SendMem(u"lg" + LayerHex(lgrp));
-    w_LGrp = lgrp;
-    w_FlgLGrp = false;
-    w_FlgLay = true;  // the host forgets the layer when the group changes
+    if (SendChanged(*this, w_FlgLGrp, w_LGrp, lgrp, [&] { return u"lg" + LayerHex(lgrp); }))
+        w_FlgLay = true;  // the host forgets the layer when the group changes
 }
 
 void TJGdata::S_Lay(int32_t lay) {
-    if (!w_FlgLay && lay == w_Lay) return;
-    SendMem(u"ly" + LayerHex(lay));
-    w_Lay = lay;
-    w_FlgLay = false;
+    SendChanged(*this, w_FlgLay, w_Lay, lay, [&] { return u"ly" + LayerHex(lay); });
 }
 
 void TJGdata::S_Col(int32_t col, int32_t mode) {
     const int32_t c = mode == 1 ? GetColorItems(col) : col;
-    if (!w_FlgCol && c == w_Col) return;
-    SendMem(u"lc" + IToStr(c));
-    w_Col = c;
-    w_FlgCol = false;
-    w_FlgSCol = false;
+    if (SendChanged(*this, w_FlgCol, w_Col, c, [&] { return u"lc" + IToStr(c); })) w_FlgSCol = false;
 }
 
 void TJGdata::S_Ltp(int32_t ltp, int32_t mode) {
     const int32_t t = mode == 1 ? GetLtypeItems(ltp) : ltp;
-    if (!w_FlgLtp && t == w_Ltp) return;
-    SendMem(u"lt" + IToStr(t));
-    w_Ltp = t;
-    w_FlgLtp = false;
+    SendChanged(*this, w_FlgLtp, w_Ltp, t, [&] { return u"lt" + IToStr(t); });
 }
 
 void TJGdata::S_Wid(int32_t wid) {
     if (!WidF) return;  // the host has no width records: it would not understand "lw"
     const int32_t w = LineWidthValue(*this, wid);
-    if (!w_FlgWid && w == w_Wid) return;
-    SendMem(u"lw" + IToStr(w));
-    w_Wid = w;
-    w_FlgWid = false;
+    SendChanged(*this, w_FlgWid, w_Wid, w, [&] { return u"lw" + IToStr(w); });
 }
 
 void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode) {
@@ -76,26 +73,17 @@ void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, i
 
 void TJGdata::S_Mbs(int32_t mbs) {
     const int32_t b = TextBaseValue(mbs);
-    if (!w_FlgMbs && b == w_Mbs) return;
-    SendMem(u"cc" + IToStr(b));
-    w_Mbs = b;
-    w_FlgMbs = false;
+    SendChanged(*this, w_FlgMbs, w_Mbs, b, [&] { return u"cc" + IToStr(b); });
 }
 
 void TJGdata::S_Font(const std::u16string& fnt) {
     const std::u16string font = CommandText((fnt.empty() || fnt == u"<>") ? CurFont : fnt);
-    if (!w_FlgFont && font == w_Font) return;
-    SendMem(u"cn\"$" + font);
-    w_Font = font;
-    w_FlgFont = false;
+    SendChanged(*this, w_FlgFont, w_Font, font, [&] { return u"cn\"$" + font; });
 }
 
 void TJGdata::S_PCol(int32_t col, int32_t mode) {
     const int32_t c = mode == 1 ? GetColorItems(col) : col;
-    if (!w_FlgPCol && c == w_PtCol) return;
-    SendMem(u"pn" + IToStr(c));
-    w_PtCol = c;
-    w_FlgPCol = false;
+    SendChanged(*this, w_FlgPCol, w_PtCol, c, [&] { return u"pn" + IToStr(c); });
 }
 
 // The solid colour rides on line colour 10, so it is sent again whenever

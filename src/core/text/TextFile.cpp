@@ -164,18 +164,13 @@ private:
 #ifdef _WIN32
             DWORD piece = n > (1u << 30) ? (1u << 30) : static_cast<DWORD>(n);
             DWORD done = 0;
-            if (!WriteFile(h_, data, piece, &done, nullptr)) {
-                error_ = LastError();
-                return false;
-            }
-            if (done == 0) {
-                error_ = DiskFull();
-                return false;
-            }
+            const bool wrote = WriteFile(h_, data, piece, &done, nullptr) != 0;
 #else
             ssize_t done = ::write(fd_, data, n > (1u << 30) ? (1u << 30) : n);
             if (done < 0 && errno == EINTR) continue;
-            if (done < 0) {
+            const bool wrote = done >= 0;
+#endif
+            if (!wrote) {
                 error_ = LastError();
                 return false;
             }
@@ -183,7 +178,6 @@ private:
                 error_ = DiskFull();
                 return false;
             }
-#endif
             data += done;
             n -= static_cast<size_t>(done);
         }
