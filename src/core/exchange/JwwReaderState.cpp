@@ -182,23 +182,21 @@ bool ReadTextSetting(TJGdata& g, const TJwwFields& fl) {
     } else if (Begins(f0, u"cn")) {
         const int32_t kind = StrToI(SubStrFrom(f0, 2));
         const bool freeSize = kind == 0 && n >= 5;
+        // A free size's width, height, spacing and colour.
+        auto sizes = [&](double& w, double& h, double& d, int32_t& c) {
+            if (!freeSize) return;
+            w = StrToF(F(fl, 1));
+            h = StrToF(F(fl, 2));
+            d = StrToF(F(fl, 3));
+            c = StrToI(F(fl, 4));
+        };
         if (g.w_FlgMjs) {
             g.CurMjs = kind;
-            if (freeSize) {
-                g.CurMjsW = StrToF(F(fl, 1));
-                g.CurMjsH = StrToF(F(fl, 2));
-                g.CurMjsD = StrToF(F(fl, 3));
-                g.CurMjsC = StrToI(F(fl, 4));
-            }
+            sizes(g.CurMjsW, g.CurMjsH, g.CurMjsD, g.CurMjsC);
             g.w_FlgMjs = false;
         }
         g.w_Mjs = kind;
-        if (freeSize) {
-            g.w_MjsW = StrToF(F(fl, 1));
-            g.w_MjsH = StrToF(F(fl, 2));
-            g.w_MjsD = StrToF(F(fl, 3));
-            g.w_MjsC = StrToI(F(fl, 4));
-        }
+        sizes(g.w_MjsW, g.w_MjsH, g.w_MjsD, g.w_MjsC);
     } else if (Begins(f0, u"cc")) {
         const int32_t v = StrToI(SubStr(f0, 2, 1));
         g.w_Mbs = (v >= 0 && v <= 8) ? v : 0;
