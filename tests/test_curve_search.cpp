@@ -131,9 +131,9 @@ TEST(CurveSearch, EndPointsAndCounts) {
         TJobCounts counts;
     };
     const Case cases[] = {
-        {TPoints::Crossings, crossings, {8, 8, 0, 2, 3}},
-        {TPoints::Ends, ends, {6, 0, 6, 2, 3}},
-        {TPoints::Both, both, {14, 8, 6, 2, 3}},
+        {TPoints::Crossings, crossings, {8, 8, 0, 2, 3, 0, 0, 0, {}}},
+        {TPoints::Ends, ends, {6, 0, 6, 2, 3, 0, 0, 0, {}}},
+        {TPoints::Both, both, {14, 8, 6, 2, 3, 0, 0, 0, {}}},
     };
     for (const Case& c : cases) {
         const Job r = RunJob(input, c.points, true);

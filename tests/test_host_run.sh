@@ -182,7 +182,7 @@ awk 'NR > 6 { n++; if (n % 5 == 0) { if ($1 != "ch") bad = 1 } else if (NF != 4)
      END { exit (bad || n != 40) }' "$work/f/JWC_TEMP.TXT" || fail "--number: not a label after each mark"
 grep -qx $'ch 300 5700 1 0 "C1\r' "$work/f/JWC_TEMP.TXT" || fail "--number: C1 not on its mark's top right corner"
 [ "$(grep -c '>C[1-8]</text>' "$work/f/picture.svg")" -eq 8 ] || fail "--number: the labels are not in the picture"
-[ "$(tail -n 3 "$work/f/m716.dat" | tr -d '\r' | tr '\n' ' ')" = "C 1 0 " ] || fail "--number: settings"
+[ "$(sed -n 12,14p "$work/f/m716.dat" | tr -d '\r' | tr '\n' ' ')" = "C 1 0 " ] || fail "--number: settings"
 # A prefix with a comma and a quote is quoted in the CSV; from the bottom, from 0.
 numbered --number --prefix '柱,"A"' --start 0 --order bottom --table "$work/f/table.csv" --quiet
 [ "$rc" -eq 0 ] && sed -n 2p "$work/f/table.csv" | grep -qx $'"柱,""A""0",0.000,0.000\r' ||
@@ -203,13 +203,13 @@ cp "$floor" "$work/f/"
 host run "$work/f" --number --table "$work/f/table.csv" --quiet
 [ "$rc" -eq 0 ] && sed -n 2p "$work/f/table.csv" | grep -qx $'Q5,0.000,0.000\r' ||
   fail "--number without --prefix, --start, --order: $(sed -n 2p "$work/f/table.csv")"
-[ "$(tail -n 3 "$work/f/m716.dat" | tr -d '\r' | tr '\n' ' ')" = "Q 5 1 " ] || fail "--number kept: settings"
+[ "$(sed -n 12,14p "$work/f/m716.dat" | tr -d '\r' | tr '\n' ' ')" = "Q 5 1 " ] || fail "--number kept: settings"
 # --order top after a run from the bottom: from the top again.
 cp "$floor" "$work/f/"
 host run "$work/f" --number --order top --table "$work/f/table.csv" --quiet
 [ "$rc" -eq 0 ] && sed -n 2p "$work/f/table.csv" | grep -qx $'Q5,0.000,5400.000\r' ||
   fail "--order top after bottom: $(sed -n 2p "$work/f/table.csv")"
-[ "$(tail -n 3 "$work/f/m716.dat" | tr -d '\r' | tr '\n' ' ')" = "Q 5 0 " ] || fail "--order top: settings"
+[ "$(sed -n 12,14p "$work/f/m716.dat" | tr -d '\r' | tr '\n' ' ')" = "Q 5 0 " ] || fail "--order top: settings"
 # A table or a picture into a folder that does not exist: refused before
 # anything is written.
 for out in "--number --table $work/f/none/table.csv" "--svg $work/f/none/picture.svg"; do

@@ -203,16 +203,18 @@ TEST(Settings, NumberingEntriesAreLinesTwelveToFourteen) {
     ScratchFolder fresh;
     shown(dir, u"", u"1", 0);
     shown(fresh, u"", u"1", 0);
-    // A numbered run adds the three lines: prefix, first number, order.
+    // A numbered run adds the three lines: prefix, first number, order;
+    // then the symbol's and line 16 as they would load, and line 17 the
+    // coordinate table's box.
     RunNumbered(fresh, true, u"柱\tC", u"  7", 1);
-    EXPECT_EQ(fresh.Read("m716.dat"),
-              Utf8File({"50", "50", "0", "0", "0", "10", "10", "0", "0", "0", "0", "柱C", "7", "1"}));
+    const std::string numbered =
+        Utf8File({"50", "50", "0", "0", "0", "10", "10", "0", "0", "0", "0", "柱C", "7", "1", "", "0", "0"});
+    EXPECT_EQ(fresh.Read("m716.dat"), numbered);
     shown(fresh, u"柱C", u"7", 1);
     // A run without numbering keeps them as they stand, and writes eleven
     // lines when there were none.
     RunNumbered(fresh, false, u"", u"", 0);
-    EXPECT_EQ(fresh.Read("m716.dat"),
-              Utf8File({"50", "50", "0", "0", "0", "10", "10", "0", "0", "0", "0", "柱C", "7", "1"}));
+    EXPECT_EQ(fresh.Read("m716.dat"), numbered);
     ScratchFolder plain;
     RunNumbered(plain, false, u"", u"", 0);
     EXPECT_EQ(plain.Read("m716.dat"), eleven);

@@ -184,9 +184,9 @@ TEST(SymbolJob, TheSymbolIsSettingsLineFifteen) {
     const Case cases[] = {
         {"eleven lines, the symbol", eleven, kSymbol, {"", "1", "0", "杭"}},
         {"numbering kept, the symbol", with({"C", "7", "1"}), kSymbol, {"C", "7", "1", "杭"}},
-        {"numbered symbol", with({"C", "7", "1", "old"}), kNumberedSymbol, {"C", "7", "1", "杭"}},
+        {"numbered symbol", with({"C", "7", "1", "old"}), kNumberedSymbol, {"C", "7", "1", "杭", "0", "0"}},
         {"rectangle keeps line 15", with({"C", "7", "1", "old"}), rectangle, {"C", "7", "1", "old"}},
-        {"numbered rectangle keeps line 15", with({"C", "7", "1", "old"}), numbered, {"C", "7", "1", "old"}},
+        {"numbered rectangle keeps line 15", with({"C", "7", "1", "old"}), numbered, {"C", "7", "1", "old", "0", "0"}},
         {"rectangle, eleven lines", eleven, rectangle, {}},
     };
     for (const Case& c : cases) {

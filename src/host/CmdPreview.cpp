@@ -28,6 +28,8 @@ constexpr TOption kOptions[] = {
     {"--prefix", "TEXT", "the labels' prefix (with --number)"},
     {"--start", "INDEX", "the first number (with --number)", 0, kFirstNoMax},
     kOrderOption,
+    kDrawTableOption,
+    kNoDrawTableOption,
     {"--pane", "INDEX", "the pane's side in pixels (the default 230, the\ndialog's at 96 DPI)", 1, 100000},
     {"--dpi", "INDEX", "the display's DPI, for the margin (96 by default)", 48, 960},
     {"--zoom-x", "INDEX", "with --zoom: the pane pixel zoomed about", 0, 100000},

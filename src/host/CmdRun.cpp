@@ -44,6 +44,8 @@ constexpr TOption kOptions[] = {
     {"--prefix", "TEXT", "the labels' prefix (with --number; control\ncharacters dropped, 32 characters kept)"},
     {"--start", "INDEX", "the first number (with --number)", 0, kFirstNoMax},
     kOrderOption,
+    kDrawTableOption,
+    kNoDrawTableOption,
     {"--table", "FILE",
      "also write the marks' coordinates (real-size mm) as\nCSV, UTF-8 (with --number); \"-\" for standard output"},
 };
@@ -61,7 +63,8 @@ std::string Counted(int32_t n, const char* one, const char* many) {
 // drawn, one a distinct point; then what the points were found among, every
 // crossing (a point where three segments meet is found three times) or end
 // point looked at, and the figures that took part; then the marks an
-// earlier run drew, when the selection holds any.
+// earlier run drew, when the selection holds any; the coordinate table's
+// rows, when one was drawn.
 std::string Summary(const TJobCounts& c, TPoints points, TMark mark, bool curves, const std::u16string* prefix) {
     std::vector<std::string> found;
     if (points != TPoints::Ends) found.push_back(Counted(c.crossings, "crossing", "crossings"));
@@ -78,7 +81,8 @@ std::string Summary(const TJobCounts& c, TPoints points, TMark mark, bool curves
     return Counted(c.marks, one, many) + numbered +
            " at " + Counted(c.marks, "point", "points") +
            " (" + Listed(found, "and") + " of " + Listed(of, "and") + ")" +
-           (c.known > 0 ? ", " + Counted(c.known, "point", "points") + " already marked" : "") + "\n";
+           (c.known > 0 ? ", " + Counted(c.known, "point", "points") + " already marked" : "") +
+           (c.tableRows > 0 ? ", table of " + Counted(c.tableRows, "row", "rows") : "") + "\n";
 }
 
 }  // namespace

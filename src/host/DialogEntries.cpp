@@ -34,6 +34,11 @@ std::optional<TLaunch> LaunchOf(const TArgs& a, int& status) {
     if (!mark) return status = UsageError(ValueRefused(kMarkOption, markWord)), std::nullopt;
     if (a.Has("--symbol") && *mark != TMark::Symbol)
         return status = UsageError("--symbol needs --mark symbol"), std::nullopt;
+    const bool table = a.Has("--draw-table"), noTable = a.Has("--no-draw-table");
+    if (table && noTable) return status = UsageError("--draw-table and --no-draw-table exclude each other"), std::nullopt;
+    if ((table || noTable) && !a.Has("--number"))
+        return status = UsageError(std::string(table ? "--draw-table" : "--no-draw-table") + " needs --number"),
+               std::nullopt;
     return TLaunch{*points, *mark, a.Has("--curves"), a.Has("--number")};
 }
 
@@ -56,6 +61,8 @@ bool ApplyEntries(const TArgs& a, TForm1& form) {
     if (auto v = a.Text("--prefix")) form.Edit5 = FromUtf8(*v);
     if (auto v = a.Text("--start")) form.Edit6 = FromUtf8(*v);
     if (auto v = a.Text("--order")) form.ComboBox6.Select(*v == "bottom" ? 1 : 0);
+    if (a.Has("--draw-table")) form.CheckBox1 = true;
+    if (a.Has("--no-draw-table")) form.CheckBox1 = false;
     return true;
 }
 

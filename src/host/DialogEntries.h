@@ -25,9 +25,19 @@ inline constexpr TOption kSymbolOption{
 inline constexpr TOption kOrderOption{"--order", "top|bottom",
                                       "the numbers' reading order: top (rows from the top,\nthe default) or bottom"};
 
+inline constexpr TOption kDrawTableOption{
+    "--draw-table", "",
+    "also draw the coordinate table into the drawing\n(with --number; the dialog's 座標表を作図, as\nm716table.bat): "
+    "番号 | X | Y, a row a mark, in the\nhost's current text kind beside the selection, or\nat the indicated "
+    "point 1 when the file holds one"};
+inline constexpr TOption kNoDrawTableOption{"--no-draw-table", "",
+                                            "no coordinate table drawn (with --number); without\neither, as the "
+                                            "dialog shows on opening"};
+
 // The launcher's choice the options name: --points, --mark, --curves and
 // --number. Nothing, and the usage error told (`status` 2), for a word
-// neither list knows, or --symbol without --mark symbol.
+// neither list knows, --symbol without --mark symbol, --draw-table or
+// --no-draw-table without --number, or both of them.
 std::optional<TLaunch> LaunchOf(const TArgs& a, int& status);
 
 // The entries given, into the opened dialog: the symbol first (choosing it

@@ -158,6 +158,7 @@ void TForm1::FormShow() {
         Edit5 = prefix;
         Edit6 = IToStr(firstNo);
         ComboBox6.Select(order == 1 ? 1 : 0);
+        CheckBox1 = drawTable;
     }
     if (Launch.mark == TMark::Symbol) ShowSymbols();
 
@@ -217,6 +218,7 @@ bool TForm1::AcceptNumbering() {
     if (!NumberingTyped(typed)) return false;
     firstNo = typed.firstNo;
     prefix = typed.prefix;
+    drawTable = typed.drawTable;
     order = typed.order == TNumberOrder::FromBottom ? 1 : 0;
     return true;
 }
@@ -227,6 +229,7 @@ bool TForm1::NumberingTyped(TMarkJob& job) const {
     job.firstNo = no;
     job.prefix = CleanPrefix(Edit5);
     job.order = ComboBox6.ItemIndex == 1 ? TNumberOrder::FromBottom : TNumberOrder::FromTop;
+    job.drawTable = CheckBox1;
     return true;
 }
 
@@ -240,7 +243,7 @@ TMarkJob TForm1::EntriesShown() const {
             un1,         un2,           an,            kt,     Launch.points,
             Launch.mark, Launch.curves, Launch.number, prefix, firstNo,
             order == 1 ? TNumberOrder::FromBottom : TNumberOrder::FromTop,
-            symbol_ ? &markSymbol_ : nullptr};
+            symbol_ ? &markSymbol_ : nullptr, Launch.number && drawTable};
 }
 
 // The form's side of the mark job: the confirmed entries in, the

@@ -58,5 +58,5 @@ TJobCounts TForm1::PreviewJob(const TMarkJob& job, TFigureSink& sink) {
     const TSinkScope look(*JG, sink);
     std::vector<T1pField> scratch;
     int32_t scratchN = 0;
-    return BufferMarks(*JG, job, scratch, scratchN, [](const std::u16string&) {}, nullptr, &known, &found);
+    return BufferMarks(*JG, job, scratch, scratchN, [](const std::u16string&) {}, nullptr, &known, &found, true);
 }

@@ -1,6 +1,7 @@
 // The settings file beside the executable: eleven lines, one value each,
-// three more for the numbering once it has been used, and the symbol's
-// name once the symbol mark has been.
+// three more for the numbering once it has been used, the symbol's name
+// once the symbol mark has been, line 16, and the coordinate table's
+// switch (line 17) once numbering has been used with it.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -29,6 +30,9 @@ void TForm1::OpenDatFile() {
     savedNumberLines.clear();
     symbolName.clear();
     savedSymbolLine.reset();
+    savedLine16.reset();
+    drawTable = false;
+    savedTableLine.reset();
 
     if (!FileExistsS(DatFile)) return;
     std::string bytes;
@@ -56,6 +60,9 @@ void TForm1::OpenDatFile() {
     if (n > 13) order = StrToI(lines[13]) == 1 ? 1 : 0;
     if (n > 14) symbolName = lines[14];
     if (n > 14) savedSymbolLine = lines[14];
+    if (n > 15) savedLine16 = lines[15];
+    if (n > 16) drawTable = lines[16] == u"1";
+    if (n > 16) savedTableLine = lines[16];
 }
 
 void TForm1::SaveDatFile() {
@@ -66,12 +73,24 @@ void TForm1::SaveDatFile() {
     // never held them stays eleven lines long.
     if (Launch.number) lines.insert(lines.end(), {prefix, IToStr(firstNo), IToStr(order)});
     else lines.insert(lines.end(), savedNumberLines.begin(), savedNumberLines.end());
-    // The symbol's name follows the numbering lines, which a run that never
-    // numbered writes as they would load.
+    // A later line comes after the earlier ones, which a run that never
+    // used them writes as they would load.
+    const std::u16string asLoaded[5] = {prefix, IToStr(firstNo), IToStr(order), symbolName,
+                                        savedLine16 ? *savedLine16 : u"0"};
+    const auto upTo = [&](size_t line) {
+        for (size_t k = lines.size(); k + 1 < line; ++k) lines.push_back(asLoaded[k - 11]);
+    };
     if (Launch.mark == TMark::Symbol || savedSymbolLine) {
-        const std::u16string numbering[3] = {prefix, IToStr(firstNo), IToStr(order)};
-        for (size_t k = lines.size(); k < 14; ++k) lines.push_back(numbering[k - 11]);
+        upTo(15);
         lines.push_back(Launch.mark == TMark::Symbol ? symbolName : *savedSymbolLine);
+    }
+    if (savedLine16) {
+        upTo(16);
+        lines.push_back(*savedLine16);
+    }
+    if (Launch.number || savedTableLine) {
+        upTo(17);
+        lines.push_back(Launch.number ? std::u16string(drawTable ? u"1" : u"0") : *savedTableLine);
     }
     // Settings that cannot be replaced are removed, not kept stale: the next
     // start then runs with the defaults.

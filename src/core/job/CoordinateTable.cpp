@@ -7,6 +7,7 @@
 #include "helpers/MyFunc.h"
 #include "text/TextCodec.h"
 #include "job/Numbering.h"
+#include "marks/KnownMarks.h"
 
 namespace {
 // The longest number a row holds: FToFixed(v, 3) of a finite double (309
@@ -28,9 +29,26 @@ void AppendFixed3(std::u16string& out, double v) {
     out.append(from, r.ptr);
 }
 
+}  // namespace
+
+const std::vector<std::u16string>& TableHeader() {
+    return PointTableHeader();
+}
+
+void TableCells(const std::u16string& prefix, const TTableRow& row, std::u16string& no, std::u16string& x,
+                std::u16string& y) {
+    no = LabelText(prefix, row.no);
+    x.clear();
+    AppendFixed3(x, row.x);
+    y.clear();
+    AppendFixed3(y, row.y);
+}
+
+namespace {
 std::u16string Joined(const std::u16string& prefix, const std::vector<TTableRow>& rows, char16_t sep,
                       std::u16string (*field)(const std::u16string&)) {
-    std::u16string out = std::u16string(u"番号") + sep + u'X' + sep + u'Y' + u"\r\n";
+    const std::vector<std::u16string>& header = TableHeader();
+    std::u16string out = header[0] + sep + header[1] + sep + header[2] + u"\r\n";
     // Room for the usual rows at once; pages never written cost nothing.
     out.reserve(out.size() + rows.size() * (2 * prefix.size() + 48));
     for (const TTableRow& r : rows) {

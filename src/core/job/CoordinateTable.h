@@ -12,6 +12,15 @@ struct TTableRow {
     double x = 0, y = 0;
 };
 
+// The header's texts: "番号", "X", "Y".
+const std::vector<std::u16string>& TableHeader();
+
+// One row's texts as every table writes them: the label (prefix + number),
+// x and y with three decimals ("-0.000" never, a value that is not finite
+// as FToFixed writes it).
+void TableCells(const std::u16string& prefix, const TTableRow& row, std::u16string& no, std::u16string& x,
+                std::u16string& y);
+
 // "番号<TAB>X<TAB>Y", then a line per row: the label (prefix + number) and
 // x and y with three decimals; every line ended by CR LF. Pastes into a
 // spreadsheet as three columns.

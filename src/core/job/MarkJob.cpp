@@ -154,7 +154,7 @@ TFoundPoints FindJobPoints(const TJGdata& store, const TMarkJob& job, const TKno
 
 TJobCounts BufferMarks(TJGdata& store, const TMarkJob& job, std::vector<T1pField>& pnt, int32_t& pnn,
                          const std::function<void(const std::u16string&)>& status, std::vector<TTableRow>* table,
-                         const TKnownMarks* given, const TFoundPoints* givenPoints) {
+                         const TKnownMarks* given, const TFoundPoints* givenPoints, bool tableFrameOnly) {
     if (store.Zusun) store.SendMem(u"bz");
     // The new lines go to the host's writing layer.
     store.S_LGrp(store.CurLGrp);
@@ -182,8 +182,22 @@ TJobCounts BufferMarks(TJGdata& store, const TMarkJob& job, std::vector<T1pField
         return counts;
     }
     // New marks follow the largest number among the labels kept.
-    const int32_t largest = LargestKnownLabel(store, form, known.points, job.prefix);
+    const int32_t largest = LargestKnownLabel(store, form, known.points, job.prefix, known.tableTexts);
     counts.firstNo = largest >= job.firstNo ? largest + 1 : job.firstNo;
-    PutNumbered(store, job, form, points.points, static_cast<int32_t>(points.points.size()), counts.firstNo, table);
+    std::vector<TTableRow> drawn;
+    std::vector<TTableRow>* rows = job.drawTable ? (table ? table : &drawn) : table;
+    const size_t before = rows ? rows->size() : 0;
+    PutNumbered(store, job, form, points.points, static_cast<int32_t>(points.points.size()), counts.firstNo, rows);
+    if (job.drawTable && rows->size() > before) {
+        const double scale = JobSize(store, 1.0, 0);
+        // Only this run's rows, when the caller's table held others.
+        const TTextTableLayout l =
+            before == 0 ? BufferPointTable(store, job.prefix, *rows, scale, tableFrameOnly)
+                        : BufferPointTable(store, job.prefix,
+                                           {rows->begin() + static_cast<std::ptrdiff_t>(before), rows->end()}, scale,
+                                           tableFrameOnly);
+        counts.tableBox = {l.blocks.front().x0, l.blocks.front().y0, l.blocks.back().x1, l.blocks.front().y1};
+        counts.tableRows = static_cast<int32_t>(rows->size() - before);
+    }
     return counts;
 }

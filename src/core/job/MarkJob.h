@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/FigureExtent.h"
 #include "exchange/JwwGaibu.h"
 #include "helpers/MyFunc.h"
 #include "job/CoordinateTable.h"
@@ -18,6 +19,7 @@
 #include "marks/KnownMarks.h"
 #include "marks/MarkForm.h"
 #include "job/Numbering.h"
+#include "job/PointTable.h"
 
 // The confirmed entries, as the dialog keeps them, and the points.
 struct TMarkJob {
@@ -40,6 +42,8 @@ struct TMarkJob {
     TNumberOrder order = TNumberOrder::FromTop;
     // The symbol mark's figures (with TMark::Symbol; none: nothing drawn).
     const TMarkSymbol* symbol = nullptr;
+    // With `number`: the coordinate table drawn too (PointTable.h).
+    bool drawTable = false;
 };
 
 // What a job drew, and on what.
@@ -51,6 +55,8 @@ struct TJobCounts {
     int32_t curves = 0;      // circles and arcs that took part (with `curves` only)
     int32_t firstNo = 0;     // with numbering: the first number given (the last is firstNo + marks - 1)
     int32_t known = 0;       // marks an earlier run drew, recognised among the figures
+    int32_t tableRows = 0;   // rows of the coordinate table drawn (with drawTable)
+    TExtent tableBox;        // its frames together (with tableRows)
 };
 
 // The points a job draws at, found once: the dialog finds them as it opens
@@ -99,7 +105,9 @@ int32_t CurvesTakingPart(const TJGdata& store);
 // label of a recognised mark, when larger), and drawn in number order, each
 // mark followed by its label in the host's current text kind, based on the
 // mark box's top right corner; `table` (when given) gets a row a mark, in
-// real-size millimetres.
+// real-size millimetres. With `job.drawTable` the job then draws the
+// table of those rows (BufferPointTable, in the line state of the marks
+// and the labels' text kind); `tableFrameOnly` draws its frames alone.
 // `pnt` and `pnn` are empty at the job's end. Every text of the status label
 // goes to `status`, at most as often as a screen shows it, the first and
 // the last always. `known`, when given, is what FindKnownMarks found for
@@ -109,4 +117,4 @@ int32_t CurvesTakingPart(const TJGdata& store);
 TJobCounts BufferMarks(TJGdata& store, const TMarkJob& job, std::vector<T1pField>& pnt, int32_t& pnn,
                          const std::function<void(const std::u16string&)>& status,
                          std::vector<TTableRow>* table = nullptr, const TKnownMarks* known = nullptr,
-                         const TFoundPoints* found = nullptr);
+                         const TFoundPoints* found = nullptr, bool tableFrameOnly = false);

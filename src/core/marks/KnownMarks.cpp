@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cmath>
 
+#include "exchange/TextTable.h"
 #include "geometry/EllipseArc.h"
 #include "geometry/FigureTolerance.h"
 #include "geometry/MyFuncGeometry.h"
@@ -26,8 +27,8 @@ constexpr int32_t kCorners[4] = {0, 2, 8, 6};
 // memory, not scattered over a hash table: that was three times slower).
 class TRectangles {
 public:
-    TRectangles(const TJGdata& g, const TMarkForm& f)
-        : g_(g), n_(std::max(g.EntLineN, 0)), w_(f.w), h_(f.h) {
+    TRectangles(const TJGdata& g, const TMarkForm& f, const std::vector<bool>& table)
+        : g_(g), n_(std::max(g.EntLineN, 0)), w_(f.w), h_(f.h), table_(table) {
         // The corners from the point, placed once: RefCorner is the point
         // plus these (to the last digits, well inside the tolerance).
         for (int k = 0; k < 4; ++k) RefCorner(f.kt, kCorners[k], 0, 0, f.w, f.h, f.an, dx_[k], dy_[k]);
@@ -41,7 +42,7 @@ public:
         names.reserve(2 * static_cast<size_t>(n_));
         for (int32_t j = 0; j < n_; ++j) {
             const TJwwEntLine& s = g_.EntLine[static_cast<size_t>(j)];
-            if (DimensionPart(s.att) || !AllFinite(s.x1, s.y1, s.x2, s.y2)) continue;
+            if (DimensionPart(s.att) || table_[static_cast<size_t>(j)] || !AllFinite(s.x1, s.y1, s.x2, s.y2)) continue;
             // Only a segment as long as a side can be one (its ends may each
             // be a tolerance off).
             const double length = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
@@ -114,6 +115,7 @@ private:
     const TJGdata& g_;
     const int32_t n_;
     const double w_, h_;
+    const std::vector<bool>& table_;  // the coordinate tables' segments
     double dx_[4] = {}, dy_[4] = {};  // the corners from the point, in the order of the sides
 };
 
@@ -195,21 +197,38 @@ std::vector<T1pField> Distinct(std::vector<TFound>& found, bool distinct) {
 
 }  // namespace
 
-TKnownMarks FindKnownMarks(const TJGdata& store, const TMarkForm& form) {
+const std::vector<std::u16string>& PointTableHeader() {
+    static const std::vector<std::u16string> header{u"番号", u"X", u"Y"};
+    return header;
+}
+
+namespace {
+TKnownMarks FindMarks(const TJGdata& store, const TMarkForm& form, const std::vector<bool>& table) {
     TKnownMarks out = NoKnownMarks(store);
     // A mark of no width or height is no rectangle and no curve the host draws.
     if (!(form.w > kMarkAbsolute && form.h > kMarkAbsolute && std::isfinite(form.w + form.h + form.an))) return out;
     if (form.mark == TMark::Symbol) return FindKnownSymbols(store, form);
     std::vector<TFound> found;
     if (form.mark == TMark::Circle) FindCircles(store, form, out, found);
-    else TRectangles(store, form).Find(out.lines, found);
+    else TRectangles(store, form, table).Find(out.lines, found);
     // The rectangles come one a point: the names of a point are one run.
     out.points = Distinct(found, form.mark != TMark::Circle);
     return out;
 }
+}  // namespace
+
+TKnownMarks FindKnownMarks(const TJGdata& store, const TMarkForm& form) {
+    TDrawnTables tables = FindDrawnTables(store, PointTableHeader());
+    TKnownMarks out = FindMarks(store, form, tables.lines);
+    out.lines.resize(tables.lines.size(), false);
+    for (size_t j = 0; j < tables.lines.size(); ++j)
+        if (tables.lines[j]) out.lines[j] = true;
+    out.tableTexts = std::move(tables.texts);
+    return out;
+}
 
 int32_t LargestKnownLabel(const TJGdata& store, const TMarkForm& form, const std::vector<T1pField>& points,
-                          const std::u16string& prefix) {
+                          const std::u16string& prefix, const std::vector<bool>& tableTexts) {
     if (points.empty() || store.EntTextN <= 0) return -1;
     std::vector<T1pField> corners;
     for (const T1pField& p : points) {
@@ -222,6 +241,7 @@ int32_t LargestKnownLabel(const TJGdata& store, const TMarkForm& form, const std
     int32_t best = -1;
     for (int32_t i = 0; i < store.EntTextN; ++i) {
         const TJwwEntText& t = store.EntText[static_cast<size_t>(i)];
+        if (static_cast<size_t>(i) < tableTexts.size() && tableTexts[static_cast<size_t>(i)]) continue;
         const std::u16string& s = t.st;
         const size_t digits = s.size() - std::min(s.size(), prefix.size());
         if (s.size() <= prefix.size() || digits > 9 || s.compare(0, prefix.size(), prefix) != 0) continue;

@@ -20,6 +20,9 @@
 // - a rectangle of another size or angle, one with a side missing, a circle
 //   of another radius are ordinary figures; so is everything when the size
 //   vanishes (at most 1e-10 wide or high).
+// - a coordinate table the numbered job drew (FindDrawnTables with the
+//   header 番号 | X | Y): its segments are no mark's sides and take no
+//   part, like a mark's; its texts are no labels.
 // The marks of a run with another reference point have the same figures:
 // they are recognised, at the point the current entries would place them.
 // So is a rectangle turned by half a turn, or one with width and height
@@ -40,7 +43,11 @@
 struct TKnownMarks {
     std::vector<bool> lines, circles, arcs;  // sized EntLineN / EntCircN / EntArcN: true = part of a recognised mark
     std::vector<T1pField> points;            // the point p of each recognised mark, in store order of its first figure
+    std::vector<bool> tableTexts;            // sized EntTextN: true = a text of a recognised coordinate table
 };
+
+// The coordinate table's header, "番号", "X", "Y": the table is found by it.
+const std::vector<std::u16string>& PointTableHeader();
 
 // Rectangles by sorting the points their sides name (n log n in the
 // segments); circles and ellipses one pass over the curves. Never a
@@ -50,6 +57,7 @@ TKnownMarks FindKnownMarks(const TJGdata& store, const TMarkForm& form);
 // The largest number among the labels of the recognised marks at `points`:
 // a text that stands where the job puts the label of a mark at one of them
 // (LabelCorner, within MarkSamePoint) and reads `prefix` followed by at
-// most nine decimal digits. -1 when there is none.
+// most nine decimal digits, unless `tableTexts` marks it as a table's. -1
+// when there is none.
 int32_t LargestKnownLabel(const TJGdata& store, const TMarkForm& form, const std::vector<T1pField>& points,
-                          const std::u16string& prefix);
+                          const std::u16string& prefix, const std::vector<bool>& tableTexts = {});

@@ -56,9 +56,10 @@ void TPreview::ReadFigures(const TKnownMarks& known) {
     }
     // Dimension texts are not drawn: the pane has no room for them.
     others_.ClearLabels();
-    box_ = {};
-    taking_.AddExtent(box_);
-    others_.AddExtent(box_);
+    figuresBox_ = {};
+    taking_.AddExtent(figuresBox_);
+    others_.AddExtent(figuresBox_);
+    box_ = figuresBox_;
 }
 
 bool TPreview::Update() {
@@ -74,6 +75,16 @@ bool TPreview::Update() {
     if (!SameKnownMarks(known, figuresKnown_)) ReadFigures(known);
     marks_.Clear();
     counts_ = form_.PreviewJob(job_, marks_);
+    // The table's frame stands beside the selection: the fit takes it in,
+    // and a table that appears, goes or grows fits the view again.
+    TPaneBox box = figuresBox_;
+    if (job_.drawTable && counts_.tableRows > 0 && !box.Empty()) {
+        box.Add(counts_.tableBox.x0, counts_.tableBox.y0);
+        box.Add(counts_.tableBox.x1, counts_.tableBox.y1);
+    }
+    const bool moved = box.x0 != box_.x0 || box.y0 != box_.y0 || box.x1 != box_.x1 || box.y1 != box_.y1;
+    box_ = box;
+    if (moved) Fit();
     return true;
 }
 
@@ -89,6 +100,7 @@ std::u16string TPreview::StatusText() const {
     if (points != TPoints::Crossings) put(u"端点：", counts_.ends);
     put(u"作図：", counts_.marks);
     if (counts_.known > 0) put(u"既存：", counts_.known);
+    if (job_.drawTable) s += u"　表：" + IToStr(counts_.tableRows) + u"行";
     return s;
 }
 

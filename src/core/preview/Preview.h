@@ -32,11 +32,12 @@ public:
     bool Update();
     bool Stale() const { return stale_; }
     // Whether the selection holds any figure the pane can show.
-    bool HasFigures() const { return !box_.Empty(); }
+    bool HasFigures() const { return !figuresBox_.Empty(); }
     // The counts of the last valid entries' job.
     const TJobCounts& Counts() const { return counts_; }
     // "交点：N　作図：M" ("端点：N" for end points, both for both), "　既存：K"
-    // after it when marks are already there.
+    // after it when marks are already there, "　表：N行" with the coordinate
+    // table.
     std::u16string StatusText() const;
     // Shown in the pane when there is no figure.
     static const std::u16string& EmptyText();
@@ -62,7 +63,8 @@ private:
     TPreviewShapes taking_, others_, marks_;
     TKnownMarks figuresKnown_;
     TJobCounts counts_;
-    TPaneBox box_;
+    TPaneBox box_;         // the selection's, and the table's frames
+    TPaneBox figuresBox_;  // the selection's
     int margin_ = kPaneMargin;
     int figuresVersion_ = 0;
     bool stale_ = false;
