@@ -75,8 +75,10 @@ TTextTableLayout BufferTextTable(TJGdata& g, const TTextTable& table, const TTex
 // table is a text reading header[0] (left-aligned) standing in the top-left
 // cell of a frame (the corner H/2 to its left and 3H/2 above its base line,
 // whatever H), the other header texts on its base line inside the frame,
-// a line under them across the frame. Every segment inside a table's frame
-// and every text whose start point is inside it is the table's.
+// a line under them across the frame. The table's are the segments across
+// its frame (side to side or top to bottom) and the texts inside it on the
+// base line of one of its rows; the figures of a mark that the frame
+// happens to cover are not.
 struct TDrawnTables {
     std::vector<bool> lines;  // sized EntLineN
     std::vector<bool> texts;  // sized EntTextN

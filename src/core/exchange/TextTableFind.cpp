@@ -91,7 +91,11 @@ TDrawnTables FindDrawnTables(const TJGdata& g, const std::vector<std::u16string>
         return false;
     };
 
-    std::vector<TExtent> frames;
+    struct TFrame {
+        TExtent box;
+        double pad;
+    };
+    std::vector<TFrame> frames;
     for (const TAt& h : texts) {
         if (g.EntText[static_cast<size_t>(h.i)].st != header[0]) continue;
         const double tol = Tol(h.x, h.y);
@@ -113,17 +117,28 @@ TDrawnTables FindDrawnTables(const TJGdata& g, const std::vector<std::u16string>
                 found = true;
             });
         });
-        if (found) frames.push_back(best);
+        if (found) frames.push_back({best, bestPad});
     }
     out.tables = static_cast<int32_t>(frames.size());
     if (frames.empty()) return out;
 
-    // Everything inside a frame is the table's.
-    auto inside = [](const TExtent& b, double x, double y) {
-        const double tol = Tol(std::max(std::fabs(b.x0), std::fabs(b.x1)), std::max(std::fabs(b.y0), std::fabs(b.y1)));
-        return x >= b.x0 - tol && x <= b.x1 + tol && y >= b.y0 - tol && y <= b.y1 + tol;
+    // The table's lines run across its frame from side to side, or from
+    // top to bottom; its texts stand on the base lines of its rows (H/2
+    // above the bottom of a row 2H high).
+    auto near = [](double a, double b, double tol) { return std::fabs(a - b) <= tol; };
+    auto between = [](double v, double lo, double hi, double tol) { return v >= lo - tol && v <= hi + tol; };
+    auto tableLine = [&](const TExtent& b, const TJwwEntLine& s, double tol) {
+        const double x0 = std::min(s.x1, s.x2), x1 = std::max(s.x1, s.x2);
+        const double y0 = std::min(s.y1, s.y2), y1 = std::max(s.y1, s.y2);
+        if (near(y0, y1, tol)) return near(x0, b.x0, tol) && near(x1, b.x1, tol) && between(y0, b.y0, b.y1, tol);
+        return near(x0, x1, tol) && near(y0, b.y0, tol) && near(y1, b.y1, tol) && between(x0, b.x0, b.x1, tol);
     };
-    std::sort(frames.begin(), frames.end(), [](const TExtent& a, const TExtent& b) { return a.x0 < b.x0; });
+    auto tableText = [&](const TFrame& f, double x, double y, double tol) {
+        if (!between(x, f.box.x0, f.box.x1, tol) || !between(y, f.box.y0, f.box.y1, tol)) return false;
+        const double rows = (f.box.y1 - y + f.pad) / (4 * f.pad);
+        return std::fabs(rows - std::round(rows)) * 4 * f.pad <= 4 * tol;
+    };
+    std::sort(frames.begin(), frames.end(), [](const TFrame& a, const TFrame& b) { return a.box.x0 < b.box.x0; });
     std::vector<size_t> byX(lineN);
     for (size_t j = 0; j < lineN; ++j) byX[j] = j;
     auto minX = [&](size_t j) {
@@ -133,17 +148,18 @@ TDrawnTables FindDrawnTables(const TJGdata& g, const std::vector<std::u16string>
     std::sort(byX.begin(), byX.end(), [&](size_t a, size_t b) { return minX(a) < minX(b); });
     std::vector<TAt> textsByX = texts;
     std::sort(textsByX.begin(), textsByX.end(), [](const TAt& a, const TAt& b) { return a.x < b.x; });
-    for (const TExtent& b : frames) {
-        const double tol = Tol(b.x0, b.x1);
+    for (const TFrame& f : frames) {
+        const TExtent& b = f.box;
+        const double tol = Tol(std::max(std::fabs(b.x0), std::fabs(b.x1)), std::max(std::fabs(b.y0), std::fabs(b.y1)));
         auto j = std::lower_bound(byX.begin(), byX.end(), b.x0 - tol, [&](size_t k, double v) { return minX(k) < v; });
         for (; j != byX.end() && minX(*j) <= b.x1 + tol; ++j) {
             const TJwwEntLine& s = g.EntLine[*j];
-            if (inside(b, s.x1, s.y1) && inside(b, s.x2, s.y2)) out.lines[*j] = true;
+            if (tableLine(b, s, tol)) out.lines[*j] = true;
         }
         auto t = std::lower_bound(textsByX.begin(), textsByX.end(), b.x0 - tol,
                                   [](const TAt& a, double v) { return a.x < v; });
         for (; t != textsByX.end() && t->x <= b.x1 + tol; ++t)
-            if (inside(b, t->x, t->y)) out.texts[static_cast<size_t>(t->i)] = true;
+            if (tableText(f, t->x, t->y, tol)) out.texts[static_cast<size_t>(t->i)] = true;
     }
     return out;
 }
