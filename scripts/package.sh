@@ -3,7 +3,7 @@
 # are missing (Debian, through apt-get), cross-builds the stripped m716.exe
 # and makes build/mingw/m716-VERSION.zip, a folder m716 holding m716.exe,
 # its launchers m716.bat, m716ends.bat, m716both.bat, m716circle.bat,
-# m716curves.bat, m716number.bat, m716symbol.bat and m716regist.bat, and readme.txt.
+# m716curves.bat, m716number.bat, m716table.bat, m716symbol.bat and m716regist.bat, and readme.txt.
 # Prints the zip's path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,7 +17,8 @@ python3 - "$zip" <<'PY' || { echo "package.sh: $zip lacks a file of the package"
 import sys, zipfile
 names = set(zipfile.ZipFile(sys.argv[1]).namelist())
 sys.exit(0 if {'m716/m716.exe', 'm716/m716.bat', 'm716/m716ends.bat', 'm716/m716both.bat',
-               'm716/m716circle.bat', 'm716/m716curves.bat', 'm716/m716number.bat', 'm716/m716symbol.bat',
+               'm716/m716circle.bat', 'm716/m716curves.bat', 'm716/m716number.bat', 'm716/m716table.bat',
+               'm716/m716symbol.bat',
                'm716/m716regist.bat',
                'm716/readme.txt'} <= names else 1)
 PY

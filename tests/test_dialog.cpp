@@ -100,6 +100,13 @@ TEST(Dialog, LauncherSwitchesChooseThePointsTheMarkAndTheCaption) {
         {{u"/register", u"/circle"}, std::nullopt, u""},
         {{u"/curves", u"/register"}, std::nullopt, u""},
         {{u"/register", u"/REGISTER"}, std::nullopt, u""},
+        {{u"/number", u"/table"}, TLaunch{P::Crossings, M::Rectangle, false, true, false, true},
+         u"m716－線分交点に番号付き矩形と座標表を作図"},
+        {{u"/TABLE", u"/circle", u"/number"}, TLaunch{P::Crossings, M::Circle, false, true, false, true},
+         u"m716－線分交点に番号付き円と座標表を作図"},
+        {{u"/table"}, std::nullopt, u""},
+        {{u"/number", u"/table", u"/Table"}, std::nullopt, u""},
+        {{u"/register", u"/table"}, std::nullopt, u""},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
@@ -113,7 +120,7 @@ TEST(Dialog, LauncherSwitchesChooseThePointsTheMarkAndTheCaption) {
         // A bad switch names what was given and the choices.
         const std::u16string text = BadSwitchText(c.args);
         for (const std::u16string& a : c.args) EXPECT_NE(text.find(a), std::u16string::npos) << " case " << i;
-        for (const char16_t* choice : {u"（なし）", u"/ends", u"/both", u"/circle", u"/symbol", u"/curves", u"/number", u"/register", u"線分交点に",
+        for (const char16_t* choice : {u"（なし）", u"/ends", u"/both", u"/circle", u"/symbol", u"/curves", u"/number", u"/table", u"/register", u"線分交点に",
                                        u"線分端点に", u"線分交点・端点に", u"円を作図", u"線分・円弧交点"})
             EXPECT_NE(text.find(choice), std::u16string::npos) << " case " << i << " " << ToUtf8(choice);
     }

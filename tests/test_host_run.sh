@@ -221,6 +221,27 @@ for out in "--number --table $work/f/none/table.csv" "--svg $work/f/none/picture
   untouched "run $out"
   [ "$(ls "$work/f")" = JWC_TEMP.TXT ] || fail "run $out: left $(ls "$work/f")"
 done
+# The coordinate table drawn: the summary says its rows, the picture shows
+# it, the settings keep the box; the next run without either option draws
+# it again, --no-draw-table not.
+numbered --width 6 --height 6 --ref 4 --number --prefix C --draw-table --svg "$work/f/picture.svg"
+[ "$(cat "$work/out")" = "8 rectangles numbered C1 to C8 at 8 points (19 crossings of 10 segments), table of 8 rows" ] ||
+  fail "--draw-table: summary '$(cat "$work/out")'"
+grep -q '>番号</text>' "$work/f/picture.svg" && [ "$(grep -c '>C[1-8]</text>' "$work/f/picture.svg")" -eq 16 ] ||
+  fail "--draw-table: the table is not in the picture"
+[ "$(grep -c '^ch ' "$work/f/JWC_TEMP.TXT")" -eq $((8 + 27)) ] || fail "--draw-table: not 8 labels and 27 cells"
+[ "$(sed -n 17p "$work/f/m716.dat" | tr -d '\r')" = 1 ] || fail "--draw-table: settings line 17"
+cp "$floor" "$work/f/"
+host run "$work/f" --number
+grep -q ', table of 8 rows$' "$work/out" || fail "--number after --draw-table: '$(cat "$work/out")'"
+cp "$floor" "$work/f/"
+host run "$work/f" --number --no-draw-table
+[ "$(cat "$work/out")" = "8 rectangles numbered C1 to C8 at 8 points (19 crossings of 10 segments)" ] &&
+  [ "$(sed -n 17p "$work/f/m716.dat" | tr -d '\r')" = 0 ] || fail "--no-draw-table: '$(cat "$work/out")'"
+fresh
+host run "$work/f" --number --draw-table
+[ "$(cat "$work/out")" = "1 rectangle numbered 1 at 1 point (3 crossings of 4 segments), table of 1 row" ] ||
+  fail "--draw-table, one mark: '$(cat "$work/out")'"
 # Without numbering the settings stay eleven lines.
 fresh
 host run "$work/f"
@@ -231,7 +252,8 @@ for args in "--color 266" "--ltype 51" "--ref 10" "--width-unit 2" "--color x" "
             "--points x" "--points=Ends" "--points=" "--points" "--mark x" "--mark=Circle" "--mark" \
             "--mark ellipse" "--curves=yes" "--number --start 1000000" "--number --start -1" \
             "--number --start x" "--number --order left" "--number --order" "--prefix C" "--start 3" \
-            "--order top" "--table $work/t.csv" "--number --svg - --table -"; do
+            "--order top" "--table $work/t.csv" "--number --svg - --table -" "--draw-table" \
+            "--no-draw-table" "--number --draw-table --no-draw-table" "--draw-table=1"; do
   fresh
   # shellcheck disable=SC2086
   host run "$work/f" $args

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The launchers m716.bat, m716ends.bat, m716both.bat, m716circle.bat,
-# m716curves.bat, m716number.bat, m716symbol.bat and m716regist.bat, and that of the example segment-lengths,
+# m716curves.bat, m716number.bat, m716table.bat, m716symbol.bat and m716regist.bat, and that of the example segment-lengths,
 # are read by Jw_cad byte for byte: CP932, CR LF, the title, "@echo off" so that the
 # console does not show the directives, the directives in order, then the
 # program from the BAT's own folder with the launcher's switch, waited for.
@@ -57,6 +57,10 @@ check "$dir/m716curves.bat" 'm716－線分・円弧交点に矩形を作図' '�
   "$exe /curves"
 check "$dir/m716number.bat" 'm716－線分交点に番号付き矩形を作図' '交点に番号付き矩形を作図する線分を範囲選択して下さい' \
   "$exe /number"
+# The table's corner is a point the host asks for before the selection.
+check "$dir/m716table.bat" 'm716－線分交点に番号付き矩形と座標表を作図' \
+  '交点に番号付き矩形と座標表を作図する線分を範囲選択して下さい' "$exe /number /table" \
+  '#jww' '#cd' '#zz' '#zw' '#1 座標表の左上を指示して下さい' '#h1'
 check "$dir/m716symbol.bat" 'm716－線分交点に記号を作図' '交点に記号を作図する線分を範囲選択して下さい' "$exe /symbol"
 check "$dir/m716regist.bat" 'm716－記号を登録' '記号にする図形を範囲選択して下さい' "$exe /register"
 # No line widths, but drawing sizes: the texts land where the selection

@@ -306,3 +306,25 @@ TEST(PointTable, ThePreviewShowsTheFrameAndTheRows) {
     EXPECT_EQ(preview.StatusText(), u"交点：4　作図：4");
     EXPECT_EQ(preview.Marks().LineCounts().size(), 4u);
 }
+
+// m716table.bat's /table: the box ticked as the dialog opens, whatever line
+// 17 says; unticked, OK draws no table and saves "0".
+TEST(PointTable, TheTableLauncherTicksTheBox) {
+    ScratchFolder dir;
+    dir.Write("JWC_TEMP.TXT", Plan("cn3\r\n"));
+    dir.Write("m716.dat", Utf8File({"50", "50", "0", "0", "0", "2", "2", "0", "0", "0", "4", "C", "1", "0", "", "0", "0"}));
+    TLaunch launch = kNumbered;
+    launch.table = true;
+    for (const bool untick : {false, true}) {
+        RecordingView view;
+        TForm1 form(dir.ExePath(), view, launch);
+        form.FormShow();
+        EXPECT_TRUE(form.CheckBox1);
+        if (untick) form.CheckBox1 = false;
+        form.Button1Click();
+        form.FormClose();
+        EXPECT_EQ(form.JobCounts.tableRows, untick ? 0 : 4);
+        EXPECT_EQ(ToUtf8(DecodeText(dir.Read("m716.dat")).lines.at(16)), untick ? "0" : "1");
+        dir.Write("JWC_TEMP.TXT", Plan("cn3\r\n"));
+    }
+}

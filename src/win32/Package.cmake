@@ -13,7 +13,8 @@ add_custom_target(package
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:m716> ${CMAKE_CURRENT_SOURCE_DIR}/m716.bat
           ${CMAKE_CURRENT_SOURCE_DIR}/m716ends.bat ${CMAKE_CURRENT_SOURCE_DIR}/m716both.bat
           ${CMAKE_CURRENT_SOURCE_DIR}/m716circle.bat ${CMAKE_CURRENT_SOURCE_DIR}/m716curves.bat
-          ${CMAKE_CURRENT_SOURCE_DIR}/m716number.bat ${CMAKE_CURRENT_SOURCE_DIR}/m716symbol.bat
+          ${CMAKE_CURRENT_SOURCE_DIR}/m716number.bat ${CMAKE_CURRENT_SOURCE_DIR}/m716table.bat
+          ${CMAKE_CURRENT_SOURCE_DIR}/m716symbol.bat
           ${CMAKE_CURRENT_SOURCE_DIR}/m716regist.bat
           ${CMAKE_CURRENT_BINARY_DIR}/readme.txt ${M716_PACKAGE_DIR}
   COMMAND ${CMAKE_COMMAND} -E chdir ${M716_PACKAGE_ROOT}

@@ -23,7 +23,8 @@ std::u16string AppTitle(const TLaunch& launch) {
     const char16_t* figures = launch.curves ? u"線分・円弧" : u"線分";
     const char16_t* mark = launch.mark == TMark::Circle ? u"円" : launch.mark == TMark::Symbol ? u"記号" : u"矩形";
     const char16_t* numbered = launch.number ? u"番号付き" : u"";
-    return std::u16string(u"m716－") + figures + points + u"に" + numbered + mark + u"を作図";
+    const char16_t* table = launch.table ? u"と座標表" : u"";
+    return std::u16string(u"m716－") + figures + points + u"に" + numbered + mark + table + u"を作図";
 }
 
 namespace {
@@ -43,8 +44,9 @@ constexpr TSwitch kSwitches[] = {
     {u"/curves", 2, [](TLaunch& l) { l.curves = true; }},
     {u"/number", 3, [](TLaunch& l) { l.number = true; }},
     {u"/register", 4, [](TLaunch& l) { l.registerSymbol = true; }},
+    {u"/table", 5, [](TLaunch& l) { l.table = true; }},
 };
-constexpr int kSwitchGroups = 5;
+constexpr int kSwitchGroups = 6;
 
 // Windows switches ignore the case of their letters.
 std::u16string AsciiLower(std::u16string s) {
@@ -67,6 +69,8 @@ std::optional<TLaunch> LaunchFromSwitches(const std::vector<std::u16string>& arg
     }
     // Registering draws nothing: no switch of the marks goes with it.
     if (launch.registerSymbol && args.size() > 1) return std::nullopt;
+    // The table lists the numbered marks.
+    if (launch.table && !launch.number) return std::nullopt;
     return launch;
 }
 
@@ -83,6 +87,7 @@ std::u16string BadSwitchText(const std::vector<std::u16string>& args) {
            u"/symbol　矩形の代わりに登録した記号を作図\n" +
            u"/curves　円・円弧も対象にする（線分・円弧交点）\n" +
            u"/number　番号を付け、座標表をクリップボードへ\n" +
+           u"/table　　座標表も作図（/number と併用）\n" +
            u"/register　選択した図形を記号として登録（単独で指定）\n\n" +
            u"/circle、/symbol、/curves、/number は /ends、/both と併用できます（/circle と /symbol は併用できません）。";
 }
@@ -158,7 +163,7 @@ void TForm1::FormShow() {
         Edit5 = prefix;
         Edit6 = IToStr(firstNo);
         ComboBox6.Select(order == 1 ? 1 : 0);
-        CheckBox1 = drawTable;
+        CheckBox1 = drawTable || Launch.table;
     }
     if (Launch.mark == TMark::Symbol) ShowSymbols();
 

@@ -25,6 +25,7 @@ struct TLaunch {
     bool curves = false;  // circles and arcs take part beside the segments
     bool number = false;  // a numbered label beside each mark, the table on the clipboard
     bool registerSymbol = false;  // "/register": the selection becomes a symbol (RegisterForm.h)
+    bool table = false;   // "/table" (with "/number"): the coordinate table's box ticked as the dialog opens
     bool operator==(const TLaunch&) const = default;
 };
 
@@ -38,7 +39,8 @@ std::u16string AppTitle(const TLaunch& launch);
 // The choice from the arguments m716.exe was started with (its launcher
 // passes them), in any order and letter case: at most one of "/ends" and
 // "/both" (none for the crossings), at most one "/circle", at most one
-// "/curves", at most one "/number"; or "/register" alone. Anything else,
+// "/curves", at most one "/number", at most one "/table" (with "/number");
+// or "/register" alone. Anything else,
 // an unknown word or a switch repeated or contradicted, is nothing; the
 // tool then shows BadSwitchText and ends without writing.
 std::optional<TLaunch> LaunchFromSwitches(const std::vector<std::u16string>& args);
