@@ -123,6 +123,19 @@ TEST(FormLayout, NumberingAddsOneRowAboveLabelM) {
     for (const Control& c : kControls) {
         if (c.row == Row::Symbol) continue;  // made with the symbol mark only
         const Region with = ClientRect(c, true);
+        if (c.row == Row::Number && c.panel == 2) {
+            // The coordinate table's box: beside the buttons, inside the lower panel.
+            const Region panel = Panel2(true);
+            EXPECT_GE(with.top, panel.top) << c.name;
+            EXPECT_LE(with.top + with.height, panel.top + panel.height) << c.name;
+            EXPECT_LE(with.left + with.width, panel.left + panel.width) << c.name;
+            for (const Control& b : kControls) {
+                if (b.id != kButton2) continue;
+                const Region button = ClientRect(b, true);
+                EXPECT_GE(with.left, button.left + button.width) << c.name;
+            }
+            continue;
+        }
         if (c.row == Row::Number) {
             rowTop = std::min(rowTop, with.top);
             rowBottom = std::max(rowBottom, with.top + with.height);
@@ -211,10 +224,11 @@ TEST(FormLayout, TabOrderFollowsThePanelsThenTheirControls) {
                                          "ComboBox5", "Button1",   "Button2"};
     std::vector<std::string> numbered = plain;
     numbered.insert(numbered.begin() + 9, {"Edit5", "Edit6", "ComboBox6"});
+    numbered.push_back("CheckBox1");  // beside the buttons, after them
     for (const Form& f : kForms) {
         std::vector<std::string> want = f.numbering ? numbered : plain;
         // The symbol row after the numbering row, before the buttons.
-        if (f.symbol) want.insert(want.end() - 2, "ComboBox7");
+        if (f.symbol) want.insert(want.end() - (f.numbering ? 3 : 2), "ComboBox7");
         std::vector<std::string> order;
         for (const Control* c : Made(f))
             if (c->tabStop) order.push_back(c->name);

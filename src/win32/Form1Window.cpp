@@ -158,6 +158,7 @@ void Form1Window::ModelToControls() {
     }
     SetText(kMemo1, memo);
     SetText(kLabelM, form_->LabelM);
+    if (HWND box = Item(kCheckBox1)) SendMessageW(box, BM_SETCHECK, form_->CheckBox1 ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 void Form1Window::ControlsToModel() {
@@ -175,6 +176,7 @@ void Form1Window::ControlsToModel() {
     form_->ComboBox6.ItemIndex = Selected(kComboBox6);
     form_->Edit5 = Text(kEdit5);
     form_->Edit6 = Text(kEdit6);
+    form_->CheckBox1 = SendMessageW(Item(kCheckBox1), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 // A symbol chosen: the model sets width and height, the fields show them.
@@ -273,6 +275,10 @@ std::optional<INT_PTR> Form1Window::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
             return FALSE;
         }
         if (HIWORD(wp) != BN_CLICKED) return FALSE;
+        if (LOWORD(wp) == kCheckBox1) {
+            EntriesChanged();
+            return TRUE;
+        }
         if (LOWORD(wp) == kButton1) {
             ControlsToModel();
             form_->Button1Click();

@@ -10,6 +10,8 @@
 // Panel1 and the client area grow by its height and LabelM and Panel2 move
 // down; the memo keeps its place. With the symbol mark (/symbol) the
 // symbol row sits below it (or in its place without numbering) the same way.
+// Numbering also makes the check box of the coordinate table, beside the
+// buttons (the numbering row has no room left).
 // No platform header here, so that tests can read the table.
 #pragma once
 
@@ -66,6 +68,7 @@ enum Id : int {
     kLabel13,
     kComboBox7,
     kLabel14,
+    kCheckBox1,
 };
 
 // Where a control is with numbering.
@@ -108,6 +111,7 @@ inline constexpr Control kControls[] = {
     {kMemo1, "Memo1", Kind::Memo, 1, 251, 8, 193, 161, u"", false},
     {kButton1, "Button1", Kind::Button, 2, 4, 4, 85, 35, u"ＯＫ (&Y)", true},
     {kButton2, "Button2", Kind::Button, 2, 100, 4, 130, 35, u"キャンセル (&N)", true},
+    {kCheckBox1, "CheckBox1", Kind::Check, 2, 244, 12, 140, 18, u"座標表を作図(&T)", true, Row::Number},
     {kLabel1, "Label1", Kind::Label, 1, 8, 12, 30, 16, u"線色", false},
     {kLabel3, "Label3", Kind::Label, 1, 8, 36, 30, 16, u"線種", false},
     {kLabel9, "Label9", Kind::Label, 1, 8, 60, 30, 16, u"線幅", false},

@@ -21,6 +21,7 @@ DWORD StyleOf(const Control& c) {
     case Kind::ListBox: return style | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER;
     case Kind::Memo: return style | ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | WS_VSCROLL;
     case Kind::Button: return style | (c.id == kOk ? BS_DEFPUSHBUTTON | WS_GROUP : BS_PUSHBUTTON);
+    case Kind::Check: return style | BS_AUTOCHECKBOX;
     }
     return style;
 }
@@ -32,7 +33,8 @@ const wchar_t* ClassOf(Kind kind) {
     case Kind::Memo: return L"EDIT";
     case Kind::List: return L"COMBOBOX";
     case Kind::ListBox: return L"LISTBOX";
-    case Kind::Button: return L"BUTTON";
+    case Kind::Button:
+    case Kind::Check: return L"BUTTON";
     }
     return L"STATIC";
 }

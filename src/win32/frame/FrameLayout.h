@@ -20,8 +20,9 @@ struct Region {
     int left, top, width, height;
 };
 
-// List is a drop-down list (a combo box), ListBox a list always open.
-enum class Kind { Label, Edit, List, ListBox, Memo, Button };
+// List is a drop-down list (a combo box), ListBox a list always open, Check
+// a check box that ticks itself.
+enum class Kind { Label, Edit, List, ListBox, Memo, Button, Check };
 
 // The dialog identifiers of the two buttons that Enter and Esc reach.
 inline constexpr int kOk = 1;      // IDOK
