@@ -473,6 +473,9 @@ scenarios() {
   # ---- 10: numbering: its row, typed through the access keys; the table on the clipboard
   number_run
 
+  # ---- 10b: the coordinate table drawn: the box ticked through its access key
+  table_run
+
   # ---- 11: a second run on the selection that holds the first run's marks
   [ "$DPI" = 96 ] && second_run
 
@@ -741,6 +744,29 @@ EOF
   kill "$EXPLORER_PID" 2>/dev/null
   wait "$EXPLORER_PID" 2>/dev/null
   EXPLORER_PID=""
+}
+
+# The numbering row's box 座標表を作図 ticked with Alt+T at $DPI (the pane
+# redraws with the table's frame, the status line says its rows), then OK:
+# the file and the settings equal m716-host's with --draw-table.
+table_run() {
+  local TITLE=$NUMBER_TITLE status
+  log "/number, 座標表を作図 ticked, the table drawn"
+  A=$(scratch table "$FIXTURE")
+  B=$(scratch table-host "$FIXTURE")
+  if start_dialog "$A" "$STEP_TIMEOUT" /number; then
+    keys alt+t
+    sleep 0.5
+    import -window root "$WORK/table$SUFFIX.png"
+    keys Return
+    wait_exit "$A"
+  fi
+  status=$("$HOST" preview "$B" --number --draw-table | sed -n 's/^status //p')
+  case "$status" in *表：*行) ;; *) fail "table: m716-host preview says no rows: '$status'" ;; esac
+  "$HOST" run "$B" --number --draw-table >"$WORK/${SUB}table-host.out" || fail "m716-host run --number --draw-table failed"
+  grep -q ', table of ' "$WORK/${SUB}table-host.out" || fail "table: m716-host drew no table: $(cat "$WORK/${SUB}table-host.out")"
+  same_file table "$A/JWC_TEMP.TXT" "$B/JWC_TEMP.TXT"
+  if [ -f "$A/m716.dat" ]; then same_settings table "$A/m716.dat" "$B/m716.dat"; else fail "table: no m716.dat written"; fi
 }
 
 # m716symbol.bat's /symbol with two symbols registered (the pile of
