@@ -100,10 +100,13 @@ void PreviewPane::Place(int left, int top, int width, int height, int dpi) {
 
 bool PreviewPane::EntriesChanged() {
     if (!preview_) return false;
+    const TPaneView before = preview_->view;
     const bool valid = preview_->Update();
     // Only the marks are painted again (the figures' bitmap stays), unless
-    // the marks already there changed.
-    InvalidateRect(hwnd_, nullptr, FALSE);
+    // the marks already there changed, or the view did (the coordinate
+    // table's frame appearing or going fits it again).
+    if (!(preview_->view == before)) ViewChanged();
+    else InvalidateRect(hwnd_, nullptr, FALSE);
     return valid;
 }
 
