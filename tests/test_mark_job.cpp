@@ -83,9 +83,10 @@ std::vector<std::u16string> With(std::vector<std::u16string> head, const std::ve
 TEST(MarkJob, OneCrossingGivesOneRectangleAndEveryProgressText) {
     JobResult r = RunJob({"0 0 10 10", "0 10 10 0", "20 0 30 0"});
     EXPECT_EQ(r.lines, With(kState, {u"5 5 15 5", u"15 5 15 15", u"15 15 5 15", u"5 15 5 5"}));
-    // The points are found as the dialog opens; the job after OK takes them.
-    EXPECT_EQ(r.statuses, (std::vector<std::u16string>{u"線分データ交点計算中(1／3)", u"線分データ交点計算中(2／3)",
-                                                        u"線分：3", u"線分データ参照中です", u"ファイル生成中です"}));
+    // Without a preview the job searches after OK, its progress shown then.
+    EXPECT_EQ(r.statuses, (std::vector<std::u16string>{u"線分：3", u"線分データ参照中です",
+                                                        u"線分データ交点計算中(1／3)",
+                                                        u"線分データ交点計算中(2／3)", u"ファイル生成中です"}));
 }
 
 TEST(MarkJob, FewerThanTwoSegmentsWriteTheStateOnly) {
@@ -328,8 +329,8 @@ TEST(MarkJob, CircleOrEllipseIsDecidedAfterTheUnits) {
 
 TEST(MarkJob, DimensionSegmentStillAdvancesTheProgress) {
     JobResult r = RunJob({"z3", "0 0 10 10", "0 10 10 0", "0 5 10 5"});
-    EXPECT_EQ(r.statuses[0], u"線分データ交点計算中(1／3)");
-    EXPECT_EQ(r.statuses[1], u"線分データ交点計算中(2／3)");
+    EXPECT_EQ(r.statuses[2], u"線分データ交点計算中(1／3)");
+    EXPECT_EQ(r.statuses[3], u"線分データ交点計算中(2／3)");
 }
 
 TEST(MarkJob, CentredRectangle) {
@@ -351,6 +352,21 @@ TEST(MarkJob, CentredRectangle) {
         EXPECT_NEAR(s[k].x2, want[k].x2, 1e-9) << " side " << k;
         EXPECT_NEAR(s[k].y2, want[k].y2, 1e-9) << " side " << k;
     }
+}
+
+// Selected again with its mark, under entries changed after the dialog
+// opened: the job searches once, for the marks those entries recognise
+// (two segments, not six), and draws nothing new.
+TEST(MarkJob, RunAgainSearchesOnceWithoutTheMarkItRecognises) {
+    Entries e;
+    e.width = u"10";
+    e.height = u"4";
+    e.widthUnit = e.heightUnit = 1;
+    e.ref = 4;
+    JobResult r = RunJob({"-10 0 10 0", "0 -10 0 10", "-5 -2 5 -2", "5 -2 5 2", "5 2 -5 2", "-5 2 -5 -2"}, e);
+    EXPECT_EQ(r.lines, kState);
+    EXPECT_EQ(r.statuses, (std::vector<std::u16string>{u"線分：6", u"線分データ参照中です",
+                                                        u"線分データ交点計算中(1／2)", u"ファイル生成中です"}));
 }
 
 TEST(MarkJob, SizesFollowTheUnitsAndTheScale) {

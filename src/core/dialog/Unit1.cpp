@@ -173,8 +173,8 @@ void TForm1::FormShow() {
     knownSymbol_ = symbol_ ? symbol_->name : u"";
     knownForm_ = MarkFormOf(*JG, EntriesShown());
     known_ = FindKnownMarks(*JG, knownForm_);
-    // The points the job will draw at, found once (the preview and the job after OK take them).
-    PointsFor(EntriesShown(), known_, [this](const std::u16string& text) { SetStatus(text); });
+    // The points are not searched here: the entries may still change, and
+    // the preview or else the job searches for the marks they recognise.
     if (!known_.points.empty()) shown += u"　既存：" + IToStr(static_cast<int32_t>(known_.points.size()));
     SetStatus(shown);
 }
@@ -259,7 +259,8 @@ void TForm1::RunGaibuProc() {
     const TMarkJob job = EntriesShown();
     JobTable.clear();
     const TKnownMarks& known = KnownFor(MarkFormOf(*JG, job));
-    // The points the preview found, when they were found without the same marks.
+    // The points the preview found, when they were found without the same
+    // marks; else the job searches, once.
     const TFoundPoints* found = points_ && SameKnownMarks(pointsKnown_, known) ? points_.get() : nullptr;
     JobCounts = BufferMarks(
         *JG, job, pnt, pnn, [this](const std::u16string& text) { SetStatus(text); }, &JobTable, &known, found);

@@ -200,8 +200,7 @@ private:
     // The preview's: the marks recognised for the last other form it showed,
     // and the points found for the marks they left (KnownFor, PointsFor).
     const TKnownMarks& KnownFor(const TMarkForm& form);
-    const TFoundPoints& PointsFor(const TMarkJob& job, const TKnownMarks& known,
-                                  const std::function<void(const std::u16string&)>& status = {});
+    const TFoundPoints& PointsFor(const TMarkJob& job, const TKnownMarks& known);
     TMarkForm previewForm_;
     std::u16string previewSymbol_;  // the symbol previewForm_ had
     TKnownMarks previewKnown_;

@@ -40,11 +40,9 @@ const TKnownMarks& TForm1::KnownFor(const TMarkForm& form) {
     return previewKnown_;
 }
 
-const TFoundPoints& TForm1::PointsFor(const TMarkJob& job, const TKnownMarks& known,
-                                      const std::function<void(const std::u16string&)>& status) {
+const TFoundPoints& TForm1::PointsFor(const TMarkJob& job, const TKnownMarks& known) {
     if (!points_ || !SameKnownMarks(pointsKnown_, known)) {
-        const auto quiet = [](const std::u16string&) {};
-        points_ = std::make_unique<TFoundPoints>(FindJobPoints(*JG, job, known, status ? status : quiet));
+        points_ = std::make_unique<TFoundPoints>(FindJobPoints(*JG, job, known, [](const std::u16string&) {}));
         pointsKnown_ = known;
     }
     return *points_;

@@ -59,7 +59,7 @@ struct TJobCounts {
     TExtent tableBox;        // its frames together (with tableRows)
 };
 
-// The points a job draws at, found once: the dialog finds them as it opens
+// The points a job draws at, found once: the preview finds them as it opens
 // and the job after OK takes them.
 struct TFoundPoints {
     std::vector<T1pField> points;  // distinct, in the order found; the recognised marks' points left out
