@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
+
+#include "helpers/LargeBlock.h"
 
 namespace {
 // NaN sorts as the lowest value, so that the sort stays a strict order
@@ -13,30 +14,42 @@ double Key(double v) {
 }  // namespace
 
 std::vector<int32_t> ReadingOrder(const T1pField* pts, int32_t n, double band, TNumberOrder order) {
-    std::vector<int32_t> idx(static_cast<size_t>(std::max(n, 0)));
-    std::iota(idx.begin(), idx.end(), 0);
     // Up is the direction the rows are taken in: +1 from the top, -1 from
-    // the bottom; the first row holds the point furthest up.
+    // the bottom; the first row holds the point furthest up. The keys sit
+    // beside their positions: a sort that looked them up through the
+    // positions spent its time waiting for the points.
     const double up = order == TNumberOrder::FromBottom ? -1.0 : 1.0;
-    auto height = [&](int32_t k) { return up * Key(pts[k].y); };
-    auto x = [&](int32_t k) { return Key(pts[k].x); };
-    std::sort(idx.begin(), idx.end(), [&](int32_t a, int32_t b) {
-        if (height(a) != height(b)) return height(a) > height(b);
-        return x(a) < x(b);
+    struct TKeyed {
+        double height, x;
+        int32_t k;
+    };
+    std::vector<TKeyed> keyed;
+    keyed.reserve(static_cast<size_t>(std::max(n, 0)));
+    AdviseCapacity(keyed);
+    for (int32_t k = 0; k < n; ++k) keyed.push_back({up * Key(pts[k].y), Key(pts[k].x), k});
+    std::sort(keyed.begin(), keyed.end(), [](const TKeyed& a, const TKeyed& b) {
+        if (a.height != b.height) return a.height > b.height;
+        return a.x < b.x;
     });
     // The remaining points are always the tail of that list, so each row
-    // is the next run of points within the band of the run's first.
-    for (auto row = idx.begin(); row != idx.end();) {
-        const double top = height(*row);
+    // is the next run of points within the band of the run's first. A row
+    // of one height is in order already.
+    const auto inRow = [](const TKeyed& a, const TKeyed& b) {
+        if (a.x != b.x) return a.x < b.x;
+        if (a.height != b.height) return a.height > b.height;
+        return a.k < b.k;
+    };
+    for (auto row = keyed.begin(); row != keyed.end();) {
+        const double top = row->height;
         auto end = row;
-        while (end != idx.end() && height(*end) >= top - band) ++end;
-        std::sort(row, end, [&](int32_t a, int32_t b) {
-            if (x(a) != x(b)) return x(a) < x(b);
-            if (height(a) != height(b)) return height(a) > height(b);
-            return a < b;
-        });
+        while (end != keyed.end() && end->height >= top - band) ++end;
+        if (!std::is_sorted(row, end, inRow)) std::sort(row, end, inRow);
         row = end;
     }
+    std::vector<int32_t> idx;
+    idx.reserve(keyed.size());
+    AdviseCapacity(idx);
+    for (const TKeyed& e : keyed) idx.push_back(e.k);
     return idx;
 }
 
