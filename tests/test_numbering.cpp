@@ -206,6 +206,16 @@ TEST(CoordinateTable, NumbersAsFToFixedWritesThem) {
         EXPECT_EQ(TableText(u"P", {{1, c.v, c.v}}), u"番号\tX\tY\r\nP1\t" + u + u"\t" + u + u"\r\n") << c.v;
         EXPECT_EQ(TableCsv(u"P", {{1, c.v, c.v}}), "\xEF\xBB\xBF番号,X,Y\r\nP1," + t + "," + t + "\r\n") << c.v;
     }
+    // Halves of a thousandth, their neighbours, and both sides of the
+    // largest value rounded without the library, against FToFixed.
+    std::vector<double> near;
+    for (const double base : {0.0, 2.0, 1234.0, 98765.4321, 562949953421.0, 1e15})
+        for (int k = -3000; k <= 3000; k += 7) {
+            const double v = base + k * 0.0005;
+            near.insert(near.end(), {v, -v, std::nextafter(v, 0.0), std::nextafter(v, 1e300)});
+        }
+    for (const double v : near)
+        ASSERT_EQ(TableText(u"", {{1, v, 0}}), u"番号\tX\tY\r\n1\t" + FToFixed(v, 3) + u"\t0.000\r\n") << v;
     // The longest a finite coordinate can be, every digit of it.
     const double most = -std::numeric_limits<double>::max();
     ASSERT_EQ(FToFixed(most, 3).size(), 314u);

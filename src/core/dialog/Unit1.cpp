@@ -271,20 +271,23 @@ void TForm1::RunGaibuProc() {
 }
 
 void TForm1::FormClose() {
+    bool copyTable = false;
     if (OKflag && JG) {
         RunGaibuProc();
         // A run that drew nothing changes nothing else either.
         if (!TempFileError) {
             view_.GetWindowPos(Fmx, Fmy);
             SaveDatFile();
-            // The drawing stands whatever becomes of the table.
-            if (Launch.number) {
-                TableCopied = view_.CopyToClipboard(TableText(prefix, JobTable));
-                if (!TableCopied) view_.ShowMessage(u"座標表をクリップボードにコピーできませんでした。\n作図は完了しています。");
-            }
+            copyTable = Launch.number;
         }
     }
+    // The figures and the lines written go before the table's text is built.
     JG.reset();
+    // The drawing stands whatever becomes of the table.
+    if (copyTable) {
+        TableCopied = view_.CopyToClipboard(TableText(prefix, JobTable));
+        if (!TableCopied) view_.ShowMessage(u"座標表をクリップボードにコピーできませんでした。\n作図は完了しています。");
+    }
 }
 
 std::u16string TForm1::TempFileErrorText() const {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "helpers/LargeBlock.h"
 #include "helpers/MyFunc.h"
 #include "text/TextCodec.h"
 #include "job/Numbering.h"
@@ -14,19 +15,61 @@ namespace {
 // integer digits, the sign, the point, three decimals).
 constexpr size_t kNumberMax = 314;
 
+// |v| * 1000 below this has an ulp of at most 1/16: rounded to the
+// nearest integer, a product at most 0.45 from it is the exact value's
+// rounding too (never a tie).
+constexpr double kFastFixedMax = 0x1p49;
+
 // v with three decimals appended to `out`, as FToFixed writes it, without a
-// string of its own: a million rows are two million numbers.
+// string of its own: a million rows are two million numbers. Most values
+// are rounded in the machine's arithmetic; the rest, and any near half a
+// thousandth, as the library writes them.
 void AppendFixed3(std::u16string& out, double v) {
     if (!std::isfinite(v)) {
         out += FToFixed(v, 3);
         return;
     }
     char buf[kNumberMax + 8];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 3);
     char* from = buf;
-    // No "-" for a value that rounds to zero.
-    if (buf[0] == '-' && std::all_of(buf + 1, r.ptr, [](char c) { return c == '0' || c == '.'; })) ++from;
-    out.append(from, r.ptr);
+    char* to;
+    const double t = v * 1000;
+    const double m = std::nearbyint(t);
+    if (std::fabs(t) < kFastFixedMax && std::fabs(t - m) <= 0.45) {
+        const uint64_t u = static_cast<uint64_t>(std::fabs(m));
+        char* const end = buf + sizeof buf;
+        char* p = end;
+        uint64_t frac = u % 1000;
+        uint64_t whole = u / 1000;
+        for (int k = 0; k < 3; ++k, frac /= 10) *--p = static_cast<char>('0' + frac % 10);
+        *--p = '.';
+        do {
+            *--p = static_cast<char>('0' + whole % 10);
+            whole /= 10;
+        } while (whole != 0);
+        // No "-" for a value that rounds to zero.
+        if (m < 0) *--p = '-';
+        from = p;
+        to = end;
+    } else {
+        const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 3);
+        to = r.ptr;
+        if (buf[0] == '-' && std::all_of(buf + 1, to, [](char c) { return c == '0' || c == '.'; })) ++from;
+    }
+    out.append(from, to);
+}
+
+// The label, as `field` gives it; a label that needs no quoting without a
+// string of its own.
+void AppendLabel(std::u16string& out, const std::u16string& prefix, int32_t no, bool asIs,
+                 std::u16string (*field)(const std::u16string&)) {
+    if (!asIs) {
+        out += field(LabelText(prefix, no));
+        return;
+    }
+    out += prefix;
+    char digits[16];
+    const auto r = std::to_chars(digits, digits + sizeof digits, no);
+    out.append(digits, r.ptr);
 }
 
 }  // namespace
@@ -51,8 +94,11 @@ std::u16string Joined(const std::u16string& prefix, const std::vector<TTableRow>
     std::u16string out = header[0] + sep + header[1] + sep + header[2] + u"\r\n";
     // Room for the usual rows at once; pages never written cost nothing.
     out.reserve(out.size() + rows.size() * (2 * prefix.size() + 48));
+    AdviseCapacity(out);
+    // A label of the prefix and digits is its own field when the prefix is.
+    const bool asIs = field(prefix) == prefix;
     for (const TTableRow& r : rows) {
-        out += field(LabelText(prefix, r.no));
+        AppendLabel(out, prefix, r.no, asIs, field);
         out += sep;
         AppendFixed3(out, r.x);
         out += sep;

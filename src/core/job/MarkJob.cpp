@@ -98,7 +98,10 @@ void PutNumbered(TJGdata& store, const TMarkJob& job, const TMarkForm& form, con
     const double band = std::max(form.h / 2, 1e-10);
     const std::vector<int32_t> order = ReadingOrder(pnt.data(), n, band, job.order);
     const double real = RealSizeFactor(store);
-    if (table) table->reserve(table->size() + order.size());
+    if (table) {
+        table->reserve(table->size() + order.size());
+        AdviseCapacity(*table);
+    }
     int32_t no = first;
     for (const int32_t k : order) {
         const T1pField& p = pnt[static_cast<size_t>(k)];
@@ -147,6 +150,8 @@ TFoundPoints FindJobPoints(const TJGdata& store, const TMarkJob& job, const TKno
             ++counts.ends;
             put(px, py);
         });
+    found.points.reserve(static_cast<size_t>(pnn));
+    AdviseCapacity(found.points);
     found.points.assign(pnt.begin(), pnt.begin() + pnn);
     drawn.Clear();
     return found;
