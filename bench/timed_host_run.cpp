@@ -6,7 +6,9 @@
 // --number`: every point first, sorted into reading order, a label a mark);
 // and the run again on its own result (the grid and its marks selected
 // together, as the host hands them over: every mark recognised, nothing
-// drawn); and the symbol run (`run --mark symbol`: a 10-figure symbol
+// drawn), once with the dialog opening on the entries that drew the marks
+// and once opening on the first start's (no settings file), the marks'
+// entries typed after; and the symbol run (`run --mark symbol`: a 10-figure symbol
 // stretched into each 1 x 1 box), compared with the plain run per line
 // written.
 //   timed_host_run [300|1000|all] [runs] [literal runs]
@@ -193,7 +195,7 @@ void Grid(int m, int runs, int literalRuns) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string input = GridFile(m);
-    std::vector<Run> literal, fast, picture, numbered, rerun, symbol;
+    std::vector<Run> literal, fast, picture, numbered, rerun, retyped, symbol;
     uintmax_t fastLines = 0, symbolLines = 0;
     const fs::path second = dir / "second.TXT";
     MakeSecondSelection(dir, input, second);
@@ -215,6 +217,14 @@ void Grid(int m, int runs, int literalRuns) {
             picture.push_back(InChild(dir, input, RunWithPicture));
             numbered.push_back(InChild(dir, input, NumberedRun));
             rerun.push_back(InChild(dir, input, FastRun, second));
+            if (fs::file_size(dir / "JWC_TEMP.TXT") > 100) std::printf("  MISMATCH: the second run drew marks\n");
+            retyped.push_back(InChild(
+                dir, input,
+                [](const fs::path& d) {
+                    fs::remove(d / "m716.dat");
+                    FastRun(d);
+                },
+                second));
             if (fs::file_size(dir / "JWC_TEMP.TXT") > 100) std::printf("  MISMATCH: the second run drew marks\n");
         }
     }
@@ -249,6 +259,10 @@ void Grid(int m, int runs, int literalRuns) {
     Print("run again on its result", a);
     std::printf("  %-26s %8.2fx wall %8.2fx cpu %+8.1f MB peak\n", "run again / run", a.wall / f.wall, a.cpu / f.cpu,
                 a.peakMb - f.peakMb);
+    const Run t = Median(retyped);
+    Print("run again, entries typed", t);
+    std::printf("  %-26s %8.2fx wall %8.2fx cpu %+8.1f MB peak\n", "typed / run again", t.wall / a.wall,
+                t.cpu / a.cpu, t.peakMb - a.peakMb);
     fs::remove_all(dir);
 }
 
