@@ -29,33 +29,35 @@ void AppendFixed3(std::u16string& out, double v) {
         out += FToFixed(v, 3);
         return;
     }
-    char buf[kNumberMax + 8];
-    char* from = buf;
-    char* to;
+    // Characters, not bytes: a range of bytes appended to a UTF-16 string
+    // goes through a string of its own.
+    char16_t text[kNumberMax + 8];
+    char16_t* const end = text + sizeof text / sizeof *text;
+    char16_t* from = end;
     const double t = v * 1000;
     const double m = std::nearbyint(t);
     if (std::fabs(t) < kFastFixedMax && std::fabs(t - m) <= 0.45) {
         const uint64_t u = static_cast<uint64_t>(std::fabs(m));
-        char* const end = buf + sizeof buf;
-        char* p = end;
         uint64_t frac = u % 1000;
         uint64_t whole = u / 1000;
-        for (int k = 0; k < 3; ++k, frac /= 10) *--p = static_cast<char>('0' + frac % 10);
-        *--p = '.';
+        for (int k = 0; k < 3; ++k, frac /= 10) *--from = static_cast<char16_t>(u'0' + frac % 10);
+        *--from = u'.';
         do {
-            *--p = static_cast<char>('0' + whole % 10);
+            *--from = static_cast<char16_t>(u'0' + whole % 10);
             whole /= 10;
         } while (whole != 0);
         // No "-" for a value that rounds to zero.
-        if (m < 0) *--p = '-';
-        from = p;
-        to = end;
+        if (m < 0) *--from = u'-';
     } else {
+        char buf[kNumberMax + 8];
         const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 3);
-        to = r.ptr;
-        if (buf[0] == '-' && std::all_of(buf + 1, to, [](char c) { return c == '0' || c == '.'; })) ++from;
+        const char* first = buf;
+        const char* const last = r.ptr;
+        if (*first == '-' && std::all_of(first + 1, last, [](char c) { return c == '0' || c == '.'; })) ++first;
+        from = end - (last - first);
+        std::copy(first, last, from);
     }
-    out.append(from, to);
+    out.append(from, static_cast<size_t>(end - from));
 }
 
 // The label, as `field` gives it; a label that needs no quoting without a
@@ -69,7 +71,8 @@ void AppendLabel(std::u16string& out, const std::u16string& prefix, int32_t no, 
     out += prefix;
     char digits[16];
     const auto r = std::to_chars(digits, digits + sizeof digits, no);
-    out.append(digits, r.ptr);
+    char16_t wide[16];
+    out.append(wide, static_cast<size_t>(std::copy(digits, r.ptr, wide) - wide));
 }
 
 }  // namespace
