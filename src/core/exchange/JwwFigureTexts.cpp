@@ -1,4 +1,6 @@
 // Texts and dimensions.
+#include <algorithm>
+
 #include "exchange/JwwCommandText.h"
 #include "exchange/JwwDimText.h"
 #include "exchange/JwwGaibu.h"
@@ -10,22 +12,36 @@
 namespace {
 
 // The text runs to the end of the line after a blank and one double quote;
-// there is no closing quote.
-std::u16string TextLine(const char16_t* keyword, double x1, double y1, double x2, double y2,
-                        const std::u16string& text) {
-    std::u16string line = Fields(keyword, x1, y1, x2, y2);
+// there is no closing quote. The text's control characters are dropped
+// (CommandText). Built in a scratch line that keeps its room from one text
+// to the next: a numbered run writes a text a mark.
+const std::u16string& TextLine(const char16_t* keyword, double x1, double y1, double x2, double y2,
+                               const std::u16string& text) {
+    thread_local std::u16string line;
+    line.clear();
+    line += keyword;
+    AppendReal(line, x1);
+    AppendReal(line, y1);
+    AppendReal(line, x2);
+    AppendReal(line, y2);
     line += u" \"";
-    line += text;
+    for (char16_t c : text)
+        if (c >= 0x20) line.push_back(c);
     return line;
+}
+
+// Whether DelSpace would leave anything.
+bool HasVisible(const std::u16string& s) {
+    return std::any_of(s.begin(), s.end(), [](char16_t c) { return c != u'\u3000' && c > u' '; });
 }
 
 }  // namespace
 
 void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2, const std::u16string& m) {
     if (!AllFinite(x1, y1, x2, y2) || DirectionVanishes(x2, y2)) return;
-    if (DelSpace(m).empty()) return;
+    if (!HasVisible(m)) return;
     if (t_Sink) return t_Sink->Text(no, x1, y1, x2, y2, m);
-    SendMem(TextLine(TextKeyword(no), x1, y1, x2, y2, CommandText(m)));
+    SendMem(TextLine(TextKeyword(no), x1, y1, x2, y2, m));
 }
 
 void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2,
