@@ -1,7 +1,8 @@
 // Two builds of m716-host side by side on the same workloads, in turn (A B
 // A B ...), each run a process of its own in a fresh folder holding a fresh
 // copy of its input and no settings file: the medians of wall clock,
-// processor time and peak memory, and the ratios B / A. Made for an
+// processor time and peak memory, and the medians of the ratios B / A of
+// each pair. Made for an
 // earlier commit's m716-host as A and this tree's as B
 // (scripts/bench-against.sh builds both).
 //   timed_against A_HOST B_HOST [runs] [workload,...]
@@ -229,7 +230,13 @@ int main(int argc, char** argv) {
         }
         if (refused) continue;
         const Run ma = MedianOf(ra), mb = MedianOf(rb);
-        const double wall = mb.wall / ma.wall, cpu = mb.cpu / ma.cpu, mem = mb.peakMb / ma.peakMb;
+        // The ratios pair by pair: a pair runs at the same minute, so the
+        // machine's drift cancels out of it.
+        std::vector<Run> ratios;
+        for (size_t k = 0; k < ra.size(); ++k)
+            ratios.push_back({rb[k].wall / ra[k].wall, rb[k].cpu / ra[k].cpu, rb[k].peakMb / ra[k].peakMb});
+        const Run q = MedianOf(ratios);
+        const double wall = q.wall, cpu = q.cpu, mem = q.peakMb;
         std::printf("%-11s %9.3f %9.3f %6.2fx %9.3f %9.3f %6.2fx %9.1f %9.1f %6.2fx%s%s\n", w.name, ma.wall, mb.wall,
                     wall, ma.cpu, mb.cpu, cpu, ma.peakMb, mb.peakMb, mem, wall > 1.15 ? "  slower" : "",
                     mem > 1.20 ? "  larger" : "");
