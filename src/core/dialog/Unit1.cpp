@@ -170,12 +170,10 @@ void TForm1::FormShow() {
     std::u16string shown = u"線分：" + IToStr(JG->EntLineN);
     if (Launch.curves) shown += u"　円弧：" + IToStr(CurvesTakingPart(*JG));
     // The marks an earlier run drew with the entries shown.
-    knownSymbol_ = symbol_ ? symbol_->name : u"";
-    knownForm_ = MarkFormOf(*JG, EntriesShown());
-    known_ = FindKnownMarks(*JG, knownForm_);
+    const TKnownMarks& known = lookup_.Open(*JG, MarkFormOf(*JG, EntriesShown()), SymbolRead());
     // The points are not searched here: the entries may still change, and
     // the preview or else the job searches for the marks they recognise.
-    if (!known_.points.empty()) shown += u"　既存：" + IToStr(static_cast<int32_t>(known_.points.size()));
+    if (!known.points.empty()) shown += u"　既存：" + IToStr(static_cast<int32_t>(known.points.size()));
     SetStatus(shown);
 }
 
@@ -251,6 +249,22 @@ TMarkJob TForm1::EntriesShown() const {
             symbol_ ? &markSymbol_ : nullptr, Launch.number && drawTable};
 }
 
+bool TForm1::EntriesTyped(TMarkJob& job) const {
+    if (!JG) return false;
+    TMarkJob typed = EntriesShown();
+    typed.col = ComboBox1.ItemIndex;
+    typed.ltp = ComboBox2.ItemIndex;
+    typed.wid = StrToI(Edit1);
+    typed.un1 = ComboBox3.ItemIndex;
+    typed.un2 = ComboBox4.ItemIndex;
+    if (!AcceptSize(typed.sx, Edit2, typed.un1) || !AcceptSize(typed.sy, Edit3, typed.un2)) return false;
+    typed.an = StrToF(Edit4);
+    typed.kt = ComboBox5.ItemIndex;
+    if (Launch.number && !NumberingTyped(typed)) return false;
+    job = typed;
+    return true;
+}
+
 // The form's side of the mark job: the confirmed entries in, the
 // exchange file out.
 void TForm1::RunGaibuProc() {
@@ -258,10 +272,10 @@ void TForm1::RunGaibuProc() {
     // units the user chose.
     const TMarkJob job = EntriesShown();
     JobTable.clear();
-    const TKnownMarks& known = KnownFor(MarkFormOf(*JG, job));
+    const TKnownMarks& known = lookup_.Known(*JG, MarkFormOf(*JG, job), SymbolRead());
     // The points the preview found, when they were found without the same
     // marks; else the job searches, once.
-    const TFoundPoints* found = points_ && SameKnownMarks(pointsKnown_, known) ? points_.get() : nullptr;
+    const TFoundPoints* found = lookup_.FoundWithout(known);
     JobCounts = BufferMarks(
         *JG, job, pnt, pnn, [this](const std::u16string& text) { SetStatus(text); }, &JobTable, &known, found);
     SetStatus(u"ファイル生成中です");

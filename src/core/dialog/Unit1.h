@@ -14,6 +14,7 @@
 #include "dialog/Form1View.h"
 #include "exchange/JwwGaibu.h"
 #include "helpers/MyFunc.h"
+#include "job/JobLookup.h"
 #include "job/MarkJob.h"
 #include "symbols/Symbols.h"
 
@@ -160,10 +161,11 @@ public:
     void OpenDatFile();
     void SaveDatFile();
 
-    // ---- the preview (Unit1Preview.cpp) ---------------------------------------------
     // The job of the entries as they stand in the fields, unconfirmed: false
     // (and `job` as it was) where OK would refuse them.
     bool EntriesTyped(TMarkJob& job) const;
+
+    // ---- the preview (Unit1Preview.cpp) ---------------------------------------------
     // The figure commands the job would write for `job` go to `sink`
     // instead of the output, which is left as it was; the points are found
     // once for every job that sees the same recognised marks, and the job
@@ -189,22 +191,13 @@ private:
 
     std::u16string exePath_;
     TForm1View& view_;
-    // The marks an earlier run drew, as the dialog opened (for the mark of
-    // knownForm_): the job takes them when the entries still draw that mark.
-    TMarkForm knownForm_;
-    TKnownMarks known_;
-    std::u16string knownSymbol_;  // the symbol knownForm_ had
     // The symbol read for the mark, and its figures as the mark takes them.
     std::unique_ptr<TSymbol> symbol_;
     TMarkSymbol markSymbol_;
-    // The preview's: the marks recognised for the last other form it showed,
-    // and the points found for the marks they left (KnownFor, PointsFor).
-    const TKnownMarks& KnownFor(const TMarkForm& form);
-    const TFoundPoints& PointsFor(const TMarkJob& job, const TKnownMarks& known);
-    TMarkForm previewForm_;
-    std::u16string previewSymbol_;  // the symbol previewForm_ had
-    TKnownMarks previewKnown_;
-    bool previewKnownSet_ = false;
-    TKnownMarks pointsKnown_;  // the marks `points_` was found without
-    std::unique_ptr<TFoundPoints> points_;
+    // The symbol read's name, empty when none is (it tells which symbol
+    // markSymbol_ holds).
+    std::u16string SymbolRead() const { return symbol_ ? symbol_->name : u""; }
+    // The marks recognised and the points found for the entries, kept
+    // while they stay.
+    TJobLookup lookup_;
 };
