@@ -289,7 +289,7 @@ grep -qx '      Opens the dialog in FOLDER, changes the entries given and presse
 grep -q -- '--number' "$work/out" && grep -q -- '--table FILE' "$work/out" || fail "--help lacks the numbering options"
 for v in --version -V; do
   host $v
-  [ "$rc" -eq 0 ] && [ "$(cat "$work/out")" = "m716-host 1.2.0" ] || fail "$v: '$(cat "$work/out")'"
+  [ "$rc" -eq 0 ] && [ "$(cat "$work/out")" = "m716-host 1.3.0" ] || fail "$v: '$(cat "$work/out")'"
 done
 host reemit --help
 [ "$rc" -eq 0 ] && grep -q '^  m716-host reemit FOLDER' "$work/out" && ! grep -q 'm716-host run' "$work/out" ||

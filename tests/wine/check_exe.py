@@ -8,7 +8,7 @@ import sys
 
 RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
 DESCRIPTION = '範囲選択した線分の交点に矩形を作図します'
-VERSION = '1.2.0.0'
+VERSION = '1.3.0.0'
 
 # DLLs every Windows has; a MinGW runtime DLL (libstdc++-6, libgcc_s,
 # libwinpthread) would be missing on the user's machine.
