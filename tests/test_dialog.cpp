@@ -38,11 +38,12 @@ TEST(Dialog, ListsHoldTheirEntries) {
     EXPECT_EQ(TForm1::RefEntries(), (std::vector<std::u16string>{u"左下", u"中下", u"右下", u"左中", u"中中",
                                                                   u"右中", u"左上", u"中上", u"右上", u""}));
     const auto& memo = TForm1::MemoLines();
-    ASSERT_EQ(memo.size(), 25u);
+    ASSERT_EQ(memo.size(), 26u);
     EXPECT_EQ(memo[0], u"○現在のレイヤ");
     EXPECT_EQ(memo[8], u"　");
     EXPECT_EQ(memo[14], u"指示して下さい。　");
-    EXPECT_EQ(memo[24], u"　場合があります。");
+    EXPECT_EQ(memo[15], u"線に沿う：角度に近い線へ");
+    EXPECT_EQ(memo[25], u"　場合があります。");
     EXPECT_EQ(kAppTitle, u"m716－線分交点に矩形を作図");
 }
 

@@ -219,11 +219,11 @@ TEST(FormLayout, LabelsLieBeneathTheWindowedControls) {
 }
 
 TEST(FormLayout, TabOrderFollowsThePanelsThenTheirControls) {
-    const std::vector<std::string> plain{"ComboBox1", "ComboBox2", "Edit1",     "Edit2",
-                                         "ComboBox3", "Edit3",     "ComboBox4", "Edit4",
-                                         "ComboBox5", "Button1",   "Button2"};
+    const std::vector<std::string> plain{"ComboBox1", "ComboBox2", "Edit1",     "Edit2",     "ComboBox3",
+                                         "Edit3",     "ComboBox4", "Edit4",     "CheckBox2", "ComboBox5",
+                                         "Button1",   "Button2"};
     std::vector<std::string> numbered = plain;
-    numbered.insert(numbered.begin() + 9, {"Edit5", "Edit6", "ComboBox6"});
+    numbered.insert(numbered.begin() + 10, {"Edit5", "Edit6", "ComboBox6"});
     numbered.push_back("CheckBox1");  // beside the buttons, after them
     for (const Form& f : kForms) {
         std::vector<std::string> want = f.numbering ? numbered : plain;

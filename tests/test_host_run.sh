@@ -302,5 +302,32 @@ host run "$work/f/JWC_TEMP.TXT"
 [ "$rc" -eq 2 ] && [ "$(head -n 1 "$work/err")" = "m716-host: '$work/f/JWC_TEMP.TXT' is not a folder" ] ||
   fail "a file as FOLDER: $(cat "$work/err")"
 
+# 線に沿う: --follow turns each mark with the lines through its point (the
+# fixture's diagonals run at 45 and 135, so an entry of 30 picks 45); without either
+# switch the box as the settings left it; --no-follow clears it.
+flw() {
+  rm -rf "$work/$1"; mkdir -p "$work/$1"
+  cp "$data/JWC_TEMP.TXT" "$work/$1/"
+}
+flw a; host run "$work/a" --width 2 --height 1 --angle 30 --ref 0 --follow
+[ "$rc" -eq 0 ] || fail "run --follow: exit $rc: $(cat "$work/err")"
+[ "$(sed -n 16p "$work/a/m716.dat" | tr -d '\r')" = "1" ] || fail "run --follow: settings line 16 is not 1"
+flw b; host run "$work/b" --width 2 --height 1 --angle 45 --ref 0 --no-follow
+cmp -s "$work/a/JWC_TEMP.TXT" "$work/b/JWC_TEMP.TXT" || fail "run --follow at 30: not the marks of angle 45"
+flw c; cp "$work/a/m716.dat" "$work/c/"; host run "$work/c"
+cmp -s "$work/a/JWC_TEMP.TXT" "$work/c/JWC_TEMP.TXT" || fail "run without a switch: not as the dialog opens (ticked)"
+flw d; cp "$work/a/m716.dat" "$work/d/"; host run "$work/d" --no-follow
+cmp -s "$work/a/JWC_TEMP.TXT" "$work/d/JWC_TEMP.TXT" && fail "run --no-follow: the marks still follow"
+[ "$(sed -n 16p "$work/d/m716.dat" | tr -d '\r')" = "0" ] || fail "run --no-follow: settings line 16 is not 0"
+host preview "$work/c" --follow --angle 30
+[ "$rc" -eq 0 ] && head -n 1 "$work/out" | grep -q '^status 交点：' || fail "preview --follow: $(cat "$work/out" "$work/err")"
+flw e; host run "$work/e" --follow --no-follow
+[ "$rc" -eq 2 ] && grep -q -- "--follow and --no-follow cannot both be given" "$work/err" ||
+  fail "--follow with --no-follow: exit $rc: $(cat "$work/err")"
+[ ! -e "$work/e/m716.dat" ] || fail "--follow with --no-follow: settings written"
+host run --help
+grep -q 'Without --follow or' "$work/out" && grep -q 'as the dialog shows it on opening' "$work/out" ||
+  fail "run --help does not say what runs without --follow or --no-follow"
+
 [ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
 echo "all host checks passed"

@@ -716,3 +716,78 @@ TEST(PreviewShapes, EachFigureInPanePixels) {
         EXPECT_EQ(s.Curves().size(), ri > 0 ? 2u : 1u) << ri;
     }
 }
+
+namespace {
+// A grid of 3 x 3 lines turned by 7 degrees.
+std::string TurnedGrid() {
+    std::vector<std::string> lines;
+    const double c = std::cos(7 * 3.14159265358979323846 / 180), s = std::sin(7 * 3.14159265358979323846 / 180);
+    auto seg = [&](double u1, double v1, double u2, double v2) {
+        lines.push_back(ToUtf8(FToStr(u1 * c - v1 * s)) + " " + ToUtf8(FToStr(u1 * s + v1 * c)) + " " +
+                        ToUtf8(FToStr(u2 * c - v2 * s)) + " " + ToUtf8(FToStr(u2 * s + v2 * c)));
+    };
+    for (int k = 0; k < 3; ++k) {
+        seg(-10, 20 * k, 50, 20 * k);
+        seg(20 * k, -10, 20 * k, 50);
+    }
+    return Utf8File(lines);
+}
+}  // namespace
+
+// Ticking 線に沿う redraws the pane with the marks turned as OK then
+// writes them, and so does another angle; clearing it draws the fixed
+// marks again.
+TEST(Preview, MarksThatFollowTheLinesAreWhatOkWrites) {
+    for (const MarkCase& m : kMarkCases) {
+        for (bool second : {false, true}) {
+            const std::string what = std::string(m.name) + (second ? " second run" : "");
+            std::string input = TurnedGrid();
+            if (second) {
+                Opened first(input, {}, m.entries);
+                first.form.CheckFollow = true;
+                input = SecondSelection(input, first.Confirm()) + "-10 5 50 5\r\n";
+            }
+            const TLaunch launch{TPoints::Crossings, m.mark};
+            Opened shown(input, launch, m.entries);
+            TPreview p(shown.form);
+            p.FitTo(300, 300, kPaneMargin);
+            const std::vector<double> fixed = p.Marks().LineXY();
+            const size_t fixedCurves = p.Marks().Curves().size();
+            shown.form.CheckFollow = true;
+            ASSERT_TRUE(p.Update()) << what;
+            EXPECT_TRUE(p.Marks().LineXY() != fixed || m.mark == TMark::Circle) << what << ": the pane redrawn";
+            Opened run(input, launch, m.entries);
+            run.form.CheckFollow = true;
+            const std::string written = run.Confirm();
+            ExpectSameMarks(p, written, what);
+            ExpectSameCounts(p.Counts(), run.form.JobCounts, what);
+            EXPECT_GT(p.Counts().marks, 0) << what;
+            // Another angle chooses the other lines.
+            shown.form.Edit4 = u"95";
+            ASSERT_TRUE(p.Update()) << what;
+            Opened other(input, launch, m.entries);
+            other.form.CheckFollow = true;
+            other.form.Edit4 = u"95";
+            ExpectSameMarks(p, other.Confirm(), what + " at 95");
+            shown.form.CheckFollow = false;
+            shown.form.Edit4 = m.entries.angle;
+            ASSERT_TRUE(p.Update()) << what;
+            EXPECT_EQ(p.Marks().LineXY(), fixed) << what;
+            EXPECT_EQ(p.Marks().Curves().size(), fixedCurves) << what;
+        }
+    }
+}
+
+// The status line counts the crossing points a user sees on the plan; the
+// job's counts keep every pair that meets.
+TEST(Preview, TheStatusLineCountsDistinctCrossingPoints) {
+    Opened shown(kFloorPlan, {}, {});
+    TPreview p(shown.form);
+    EXPECT_EQ(p.StatusText(), u"交点：8　作図：8");
+    EXPECT_EQ(p.Counts().crossings, 19);
+    // Three segments through one point: one crossing point, three pairs.
+    Opened three(Utf8File({"-10 0 10 0", "0 -10 0 10", "-10 -10 10 10"}), {}, {});
+    TPreview q(three.form);
+    EXPECT_EQ(q.StatusText(), u"交点：1　作図：1");
+    EXPECT_EQ(q.Counts().crossings, 3);
+}

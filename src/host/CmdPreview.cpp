@@ -23,6 +23,8 @@ constexpr TOption kOptions[] = {
     kPointsOption,
     kMarkOption,
     kSymbolOption,
+    kFollowOption,
+    kNoFollowOption,
     {"--curves", "", "circles and arcs take part, as with run"},
     {"--number", "", "numbered marks, as with run"},
     {"--prefix", "TEXT", "the labels' prefix (with --number)"},

@@ -36,6 +36,8 @@ constexpr TOption kOptions[] = {
     kPointsOption,
     kMarkOption,
     kSymbolOption,
+    kFollowOption,
+    kNoFollowOption,
     {"--curves", "",
      "circles, arcs and ellipses take part beside the\nsegments (m716curves.bat): their crossings with\n"
      "the segments and each other, and with end points\nthe arcs' ends"},

@@ -39,6 +39,8 @@ std::optional<TLaunch> LaunchOf(const TArgs& a, int& status) {
     if ((table || noTable) && !a.Has("--number"))
         return status = UsageError(std::string(table ? "--draw-table" : "--no-draw-table") + " needs --number"),
                std::nullopt;
+    if (a.Has("--follow") && a.Has("--no-follow"))
+        return status = UsageError("--follow and --no-follow cannot both be given"), std::nullopt;
     return TLaunch{*points, *mark, a.Has("--curves"), a.Has("--number")};
 }
 
@@ -58,6 +60,8 @@ bool ApplyEntries(const TArgs& a, TForm1& form) {
     if (auto v = a.Int("--width-unit")) form.ComboBox3.Select(*v);
     if (auto v = a.Int("--height-unit")) form.ComboBox4.Select(*v);
     if (auto v = a.Int("--ref")) form.ComboBox5.Select(*v);
+    if (a.Has("--follow")) form.CheckFollow = true;
+    if (a.Has("--no-follow")) form.CheckFollow = false;
     if (auto v = a.Text("--prefix")) form.Edit5 = FromUtf8(*v);
     if (auto v = a.Text("--start")) form.Edit6 = FromUtf8(*v);
     if (auto v = a.Text("--order")) form.ComboBox6.Select(*v == "bottom" ? 1 : 0);

@@ -22,6 +22,13 @@ inline constexpr TOption kMarkOption{
     "(m716symbol.bat: a registered symbol stretched into\nthe rectangle)"};
 inline constexpr TOption kSymbolOption{
     "--symbol", "TEXT", "the registered symbol drawn (with --mark symbol); its\nsize is the width and height unless they are given"};
+inline constexpr TOption kFollowOption{
+    "--follow", "",
+    "each mark turned with a figure through its point (the\ndialog's 線に沿う): of each figure's direction d\nand "
+    "d + 180, the one nearest to --angle (a tie:\nthe smaller in [0, 360)). Without --follow or\n--no-follow: "
+    "as the dialog shows it on opening\n(the last confirmed run's choice)"};
+inline constexpr TOption kNoFollowOption{"--no-follow", "",
+                                         "every mark turned by --angle, the box cleared"};
 inline constexpr TOption kOrderOption{"--order", "top|bottom",
                                       "the numbers' reading order: top (rows from the top,\nthe default) or bottom"};
 
@@ -37,7 +44,8 @@ inline constexpr TOption kNoDrawTableOption{"--no-draw-table", "",
 // The launcher's choice the options name: --points, --mark, --curves and
 // --number. Nothing, and the usage error told (`status` 2), for a word
 // neither list knows, --symbol without --mark symbol, --draw-table or
-// --no-draw-table without --number, or both of them.
+// --no-draw-table without --number, or both of them, or both --follow and
+// --no-follow.
 std::optional<TLaunch> LaunchOf(const TArgs& a, int& status);
 
 // The entries given, into the opened dialog: the symbol first (choosing it

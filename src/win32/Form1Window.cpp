@@ -150,6 +150,7 @@ void Form1Window::ModelToControls() {
     }
     for (int id : {kEdit1, kEdit2, kEdit3, kEdit4, kEdit5, kEdit6})
         if (Item(id) != nullptr) SetText(id, EditOf(*form_, id));
+    SendMessageW(Item(kCheckBox2), BM_SETCHECK, form_->CheckFollow ? BST_CHECKED : BST_UNCHECKED, 0);
 
     std::u16string memo;
     for (const std::u16string& line : TForm1::MemoLines()) {
@@ -171,6 +172,7 @@ void Form1Window::ControlsToModel() {
     form_->Edit2 = Text(kEdit2);
     form_->Edit3 = Text(kEdit3);
     form_->Edit4 = Text(kEdit4);
+    form_->CheckFollow = SendMessageW(Item(kCheckBox2), BM_GETCHECK, 0, 0) == BST_CHECKED;
     if (SymbolRow()) form_->ComboBox7.ItemIndex = Selected(kComboBox7);
     if (!Numbering()) return;
     form_->ComboBox6.ItemIndex = Selected(kComboBox6);
@@ -275,7 +277,7 @@ std::optional<INT_PTR> Form1Window::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
             return FALSE;
         }
         if (HIWORD(wp) != BN_CLICKED) return FALSE;
-        if (LOWORD(wp) == kCheckBox1) {
+        if (LOWORD(wp) == kCheckBox2) {  // 線に沿う: the marks turned otherwise
             EntriesChanged();
             return TRUE;
         }

@@ -69,6 +69,7 @@ enum Id : int {
     kComboBox7,
     kLabel14,
     kCheckBox1,
+    kCheckBox2,
 };
 
 // Where a control is with numbering.
@@ -99,6 +100,7 @@ inline constexpr Control kControls[] = {
     {kEdit3, "Edit3", Kind::Edit, 1, 48, 104, 105, 21, u"", true},
     {kComboBox4, "ComboBox4", Kind::List, 1, 159, 104, 86, 24, u"", true},
     {kEdit4, "Edit4", Kind::Edit, 1, 48, 128, 105, 21, u"", true},
+    {kCheckBox2, "CheckBox2", Kind::Check, 1, 159, 154, 86, 18, u"線に沿う(&L)", true},
     {kComboBox5, "ComboBox5", Kind::List, 1, 64, 152, 89, 24, u"", true},
     {kLabel11, "Label11", Kind::Label, 1, 8, 180, 74, 16, u"接頭文字(&P)", false, Row::Number},
     {kEdit5, "Edit5", Kind::Edit, 1, 84, 176, 58, 21, u"", true, Row::Number},

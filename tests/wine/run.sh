@@ -360,7 +360,7 @@ scenarios() {
     keys Tab; type_text 4           # height
     keys Tab                        # height unit stays 図寸mm
     keys Tab; type_text 30          # angle
-    keys Tab Down Down Down Down    # reference: 中中
+    keys Tab Tab Down Down Down Down  # past 線に沿う (left clear), reference: 中中
     import -window root "$WORK/filled$SUFFIX.png"
     keys Return
     wait_exit "$A"
@@ -487,6 +487,9 @@ scenarios() {
 
   # ---- 14: the preview pane shows the marks OK will draw, where the core puts them
   preview_run
+
+  # ---- 15: 線に沿う ticked with Alt+L: the pane redrawn with the marks turned
+  follow_run
 }
 
 # m716regist.bat's /register: the registration dialog at $DPI, its client
@@ -605,6 +608,52 @@ EOF2
     keys Escape
     wait_exit "$A"
   fi
+}
+
+# 線に沿う: on a 2 x 2 grid set at 7 degrees the pane shows the marks of
+# angle 30 as m716-host preview places them; Alt+L ticks the box and the
+# pane shows them turned along the grid (other boxes than before); OK then
+# writes what m716-host run --follow writes, the box kept in line 16.
+follow_run() {
+  log "follow the lines"
+  local grid="$WORK/${SUB}skewed.TXT" A B side left top fw fh fx fy name
+  printf '\357\273\277hs 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4\r\n-19.8500 -2.4374 218.3511 26.8111\r\n-44.2240 196.0723 193.9771 225.3208\r\n2.4374 -19.8500 -26.8111 218.3511\r\n200.9465 4.5240 171.6980 242.7251\r\n' >"$grid"
+  A=$(scratch follow "$grid")
+  B=$(scratch follow-host "$grid")
+  printf '\357\273\27750\r\n50\r\n0\r\n0\r\n0\r\n8\r\n4\r\n30\r\n0\r\n0\r\n4\r\n' >"$A/m716.dat"
+  cp "$A/m716.dat" "$B/m716.dat"
+  side=$(scaled 230)
+  follow_check() {
+    local name=$1 shot="$WORK/follow-$1$SUFFIX.png" said="$WORK/${SUB}status-follow-$1.txt"
+    shift
+    sleep 0.5
+    import -window root "$shot"
+    "$HOST" preview "$B" --pane "$side" --dpi "$DPI" "$@" >"$WORK/${SUB}follow-$name.txt" ||
+      { fail "follow $name: m716-host preview failed"; return; }
+    python3 "$HERE/pane_marks.py" "$shot" "$left" "$top" "$side" "$WORK/${SUB}follow-$name.txt" ||
+      fail "follow $name: the pane's marks are not where the core puts them"
+    if (cd "$WORK" && wine "$READ_LABEL" "${SUB}status-follow-$name.txt" >/dev/null 2>&1); then
+      [ "status $(cat "$said")" = "$(head -1 "$WORK/${SUB}follow-$name.txt")" ] ||
+        fail "follow $name: the status line reads '$(cat "$said")'"
+    else
+      fail "follow $name: the status line could not be read"
+    fi
+  }
+  if start_dialog "$A"; then
+    import -window root "$WORK/follow$SUFFIX.png"
+    read -r fw fh fx fy <<<"$(convert "$WORK/follow$SUFFIX.png" -fill black +opaque "$FORM" -trim -format '%w %h %X %Y' info:)"
+    left=$((fx - 1 + $(scaled 450))); top=$((fy - 1))
+    follow_check fixed --no-follow
+    keys alt+l
+    follow_check turned --follow
+    cmp -s <(grep '^mark' "$WORK/${SUB}follow-fixed.txt") <(grep '^mark' "$WORK/${SUB}follow-turned.txt") &&
+      fail "follow: the pane was not redrawn with the marks turned"
+    keys Return
+    wait_exit "$A"
+  fi
+  "$HOST" run "$B" --follow >/dev/null || fail "m716-host run --follow failed"
+  same_file follow "$A/JWC_TEMP.TXT" "$B/JWC_TEMP.TXT"
+  [ "$(sed -n 16p "$A/m716.dat" | tr -d '\r')" = 1 ] || fail "follow: the box is not kept in line 16"
 }
 
 # One launcher's switch: m716.exe started with SWITCH in a scratch folder

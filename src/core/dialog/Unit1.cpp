@@ -166,11 +166,12 @@ void TForm1::FormShow() {
         CheckBox1 = drawTable || Launch.table;
     }
     if (Launch.mark == TMark::Symbol) ShowSymbols();
+    CheckFollow = follow;
 
     std::u16string shown = u"線分：" + IToStr(JG->EntLineN);
     if (Launch.curves) shown += u"　円弧：" + IToStr(CurvesTakingPart(*JG));
     // The marks an earlier run drew with the entries shown.
-    const TKnownMarks& known = lookup_.Open(*JG, MarkFormOf(*JG, EntriesShown()), SymbolRead());
+    const TKnownMarks& known = lookup_.Open(*JG, EntriesShown(), SymbolRead());
     // The points are not searched here: the entries may still change, and
     // the preview or else the job searches for the marks they recognise.
     if (!known.points.empty()) shown += u"　既存：" + IToStr(static_cast<int32_t>(known.points.size()));
@@ -204,6 +205,7 @@ void TForm1::Button1Click() {
     un1 = ComboBox3.ItemIndex;
     un2 = ComboBox4.ItemIndex;
     kt = ComboBox5.ItemIndex;
+    follow = CheckFollow;
     OKflag = true;
     view_.CloseForm();
 }
@@ -246,7 +248,7 @@ TMarkJob TForm1::EntriesShown() const {
             un1,         un2,           an,            kt,     Launch.points,
             Launch.mark, Launch.curves, Launch.number, prefix, firstNo,
             order == 1 ? TNumberOrder::FromBottom : TNumberOrder::FromTop,
-            symbol_ ? &markSymbol_ : nullptr, Launch.number && drawTable};
+            symbol_ ? &markSymbol_ : nullptr, Launch.number && drawTable, follow};
 }
 
 bool TForm1::EntriesTyped(TMarkJob& job) const {
@@ -260,6 +262,7 @@ bool TForm1::EntriesTyped(TMarkJob& job) const {
     if (!AcceptSize(typed.sx, Edit2, typed.un1) || !AcceptSize(typed.sy, Edit3, typed.un2)) return false;
     typed.an = StrToF(Edit4);
     typed.kt = ComboBox5.ItemIndex;
+    typed.follow = CheckFollow;
     if (Launch.number && !NumberingTyped(typed)) return false;
     job = typed;
     return true;
@@ -272,7 +275,7 @@ void TForm1::RunGaibuProc() {
     // units the user chose.
     const TMarkJob job = EntriesShown();
     JobTable.clear();
-    const TKnownMarks& known = lookup_.Known(*JG, MarkFormOf(*JG, job), SymbolRead());
+    const TKnownMarks& known = lookup_.Known(*JG, job, SymbolRead());
     // The points the preview found, when they were found without the same
     // marks; else the job searches, once.
     const TFoundPoints* found = lookup_.FoundWithout(known);

@@ -79,6 +79,7 @@ public:
     std::u16string Edit6;   // first number (with numbering only)
     bool CheckBox1 = false; // 座標表を作図 (with numbering only)
     std::u16string LabelM;  // status label
+    bool CheckFollow = false;  // 線に沿う(&L): each mark turned with a figure through its point
     // The caption, also that of every message box.
     std::u16string Title() const { return AppTitle(Launch); }
     static const std::vector<std::u16string>& MemoLines();
@@ -116,13 +117,14 @@ public:
     std::u16string symbolName;
     std::optional<std::u16string> savedSymbolLine;  // line 15 as it stands, when there is one
     std::vector<TSymbolInfo> Symbols;
-    // Settings line 16 as it stands (another setting's; written "0" when
-    // the file has none and a later line is written).
-    std::optional<std::u16string> savedLine16;
     // The coordinate table drawn with the numbered marks, settings line 17
     // ("1" on); a run without numbering keeps the line as it stands.
     bool drawTable = false;
     std::optional<std::u16string> savedTableLine;
+    // The marks follow the lines, settings line 16 (written once the file
+    // holds it or the box has been ticked).
+    bool follow = false;
+    bool followSaved = false;  // the settings file holds line 16
     std::unique_ptr<TJGdata> JG;
 
     std::u16string ExeFolder;  // with its trailing separator

@@ -6,12 +6,12 @@
 
 const TKnownMarks& TForm1::PreviewKnown(const TMarkJob& job) {
     static const TKnownMarks none;
-    return JG ? lookup_.Known(*JG, MarkFormOf(*JG, job), SymbolRead()) : none;
+    return JG ? lookup_.Known(*JG, job, SymbolRead()) : none;
 }
 
 TJobCounts TForm1::PreviewJob(const TMarkJob& job, TFigureSink& sink) {
     if (!JG) return {};
-    const TKnownMarks& known = lookup_.Known(*JG, MarkFormOf(*JG, job), SymbolRead());
+    const TKnownMarks& known = lookup_.Known(*JG, job, SymbolRead());
     const TFoundPoints& found = lookup_.Points(*JG, job, known);
     const TSinkScope look(*JG, sink);
     std::vector<T1pField> scratch;

@@ -1,7 +1,8 @@
 // The settings file beside the executable: eleven lines, one value each,
 // three more for the numbering once it has been used, the symbol's name
-// once the symbol mark has been, line 16, and the coordinate table's
-// switch (line 17) once numbering has been used with it.
+// once the symbol mark has been, whether the marks follow the lines
+// (line 16) once they have, and the coordinate table's switch (line 17)
+// once numbering has been used with it.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -30,7 +31,8 @@ void TForm1::OpenDatFile() {
     savedNumberLines.clear();
     symbolName.clear();
     savedSymbolLine.reset();
-    savedLine16.reset();
+    follow = false;
+    followSaved = false;
     drawTable = false;
     savedTableLine.reset();
 
@@ -60,7 +62,8 @@ void TForm1::OpenDatFile() {
     if (n > 13) order = StrToI(lines[13]) == 1 ? 1 : 0;
     if (n > 14) symbolName = lines[14];
     if (n > 14) savedSymbolLine = lines[14];
-    if (n > 15) savedLine16 = lines[15];
+    followSaved = n > 15;
+    if (n > 15) follow = StrToI(lines[15]) == 1;
     if (n > 16) drawTable = lines[16] == u"1";
     if (n > 16) savedTableLine = lines[16];
 }
@@ -76,7 +79,7 @@ void TForm1::SaveDatFile() {
     // A later line comes after the earlier ones, which a run that never
     // used them writes as they would load.
     const std::u16string asLoaded[5] = {prefix, IToStr(firstNo), IToStr(order), symbolName,
-                                        savedLine16 ? *savedLine16 : u"0"};
+                                        follow ? u"1" : u"0"};
     const auto upTo = [&](size_t line) {
         for (size_t k = lines.size(); k + 1 < line; ++k) lines.push_back(asLoaded[k - 11]);
     };
@@ -84,9 +87,9 @@ void TForm1::SaveDatFile() {
         upTo(15);
         lines.push_back(Launch.mark == TMark::Symbol ? symbolName : *savedSymbolLine);
     }
-    if (savedLine16) {
+    if (follow || followSaved) {
         upTo(16);
-        lines.push_back(*savedLine16);
+        lines.push_back(follow ? u"1" : u"0");
     }
     if (Launch.number || savedTableLine) {
         upTo(17);

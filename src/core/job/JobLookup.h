@@ -13,15 +13,16 @@
 
 class TJobLookup {
 public:
-    // The marks `form` recognises among `store`'s figures. `symbol` names
-    // the symbol the form's figures are (one pointer holds each symbol read
-    // in turn). Two are kept: those of the form the dialog opened with
-    // (Open) and those of the last other form asked for.
-    const TKnownMarks& Open(const TJGdata& store, const TMarkForm& form, const std::u16string& symbol);
-    const TKnownMarks& Known(const TJGdata& store, const TMarkForm& form, const std::u16string& symbol);
+    // The marks `job` recognises among `store`'s figures (KnownMarksOf).
+    // `symbol` names the symbol the job's figures are (one pointer holds
+    // each symbol read in turn). Two are kept: those of the entries the
+    // dialog opened with (Open) and those of the last others asked for.
+    const TKnownMarks& Open(const TJGdata& store, const TMarkJob& job, const std::u16string& symbol);
+    const TKnownMarks& Known(const TJGdata& store, const TMarkJob& job, const std::u16string& symbol);
 
     // The points `job` draws at apart from the marks of `known`: searched
-    // again only when `known` holds other figures or points than the last.
+    // again only when `known` holds other figures or points than the last;
+    // for marks that follow the lines with the directions there.
     const TFoundPoints& Points(const TJGdata& store, const TMarkJob& job, const TKnownMarks& known);
     // Those points when they were searched without exactly `known`, else null.
     const TFoundPoints* FoundWithout(const TKnownMarks& known) const;
@@ -29,10 +30,13 @@ public:
 private:
     struct TKnownFor {
         TMarkForm form;
+        bool follow = false;
         std::u16string symbol;
         TKnownMarks known;
         bool set = false;
-        bool Holds(const TMarkForm& f, const std::u16string& s) const { return set && f == form && s == symbol; }
+        bool Holds(const TMarkForm& f, bool fl, const std::u16string& s) const {
+            return set && f == form && fl == follow && s == symbol;
+        }
     };
     TKnownFor opened_, last_;
     TKnownMarks pointsKnown_;  // the marks `points_` was found without

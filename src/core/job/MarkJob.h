@@ -15,6 +15,7 @@
 #include "exchange/JwwGaibu.h"
 #include "helpers/MyFunc.h"
 #include "job/CoordinateTable.h"
+#include "job/FoundPoints.h"
 #include "job/JobPoints.h"
 #include "marks/KnownMarks.h"
 #include "marks/MarkForm.h"
@@ -44,37 +45,20 @@ struct TMarkJob {
     const TMarkSymbol* symbol = nullptr;
     // With `number`: the coordinate table drawn too (PointTable.h).
     bool drawTable = false;
+    // Each mark turned with a figure through its point, `an` choosing which
+    // direction (FollowAngle); last, so that entries listed in order keep
+    // their places.
+    bool follow = false;
 };
 
-// What a job drew, and on what.
-struct TJobCounts {
-    int32_t marks = 0;       // distinct points drawn (one mark each, whatever the mark)
-    int32_t crossings = 0;   // crossings found, a point met by several pairs counted for each
-    int32_t ends = 0;        // end points looked at (two a segment or arc that takes part)
-    int32_t segments = 0;    // segments that took part
-    int32_t curves = 0;      // circles and arcs that took part (with `curves` only)
-    int32_t firstNo = 0;     // with numbering: the first number given (the last is firstNo + marks - 1)
-    int32_t known = 0;       // marks an earlier run drew, recognised among the figures
-    int32_t tableRows = 0;   // rows of the coordinate table drawn (with drawTable)
-    TExtent tableBox;        // its frames together (with tableRows)
-};
-
-// The points a job draws at, found once: the preview finds them as it opens
-// and the job after OK takes them.
-struct TFoundPoints {
-    std::vector<T1pField> points;  // distinct, in the order found; the recognised marks' points left out
-    TJobCounts counts;             // all but firstNo; marks = the points' count
-};
-
-// Whether two recognitions found the same figures and points (exactly):
-// then the same points are found without them.
-bool SameKnownMarks(const TKnownMarks& a, const TKnownMarks& b);
-
-// The search of BufferMarks alone: the points of SearchJobPoints of
-// the figures that take part (without those of `known`), each once, none
-// near a point of `known`. The progress texts go to `status`.
+// The search of BufferMarks alone (FindJobPoints of job/FoundPoints.h
+// with the job's points, curves and, when it follows the lines, directions).
 TFoundPoints FindJobPoints(const TJGdata& store, const TMarkJob& job, const TKnownMarks& known,
                            const std::function<void(const std::u16string&)>& status);
+
+// The marks an earlier run drew that the job recognises: FindKnownMarks of
+// its mark, or with `follow` FindFollowingMarks.
+TKnownMarks KnownMarksOf(const TJGdata& store, const TMarkJob& job);
 
 // A width or height in the unit of the store's coordinates: the scale of the
 // current layer group converts drawing-size into real-size millimetres

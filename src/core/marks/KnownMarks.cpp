@@ -228,12 +228,16 @@ TKnownMarks FindKnownMarks(const TJGdata& store, const TMarkForm& form) {
 }
 
 int32_t LargestKnownLabel(const TJGdata& store, const TMarkForm& form, const std::vector<T1pField>& points,
-                          const std::u16string& prefix, const std::vector<bool>& tableTexts) {
+                          const std::u16string& prefix, const std::vector<bool>& tableTexts,
+                          const std::vector<double>* angles) {
     if (points.empty() || store.EntTextN <= 0) return -1;
     std::vector<T1pField> corners;
-    for (const T1pField& p : points) {
+    TMarkForm at = form;
+    for (size_t k = 0; k < points.size(); ++k) {
+        const T1pField& p = points[k];
+        if (angles && k < angles->size()) at.an = (*angles)[k];
         T1pField c;
-        LabelCorner(form, p.x, p.y, c.x, c.y);
+        LabelCorner(at, p.x, p.y, c.x, c.y);
         if (std::isfinite(c.x) && std::isfinite(c.y)) corners.push_back(c);
     }
     const TMarkPointSet labelCorners(corners);

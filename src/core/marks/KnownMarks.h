@@ -44,6 +44,7 @@ struct TKnownMarks {
     std::vector<bool> lines, circles, arcs;  // sized EntLineN / EntCircN / EntArcN: true = part of a recognised mark
     std::vector<T1pField> points;            // the point p of each recognised mark, in store order of its first figure
     std::vector<bool> tableTexts;            // sized EntTextN: true = a text of a recognised coordinate table
+    std::vector<double> angles;              // marks that follow the lines: the angle each was drawn at, by point
 };
 
 // The coordinate table's header, "番号", "X", "Y": the table is found by it.
@@ -58,6 +59,8 @@ TKnownMarks FindKnownMarks(const TJGdata& store, const TMarkForm& form);
 // a text that stands where the job puts the label of a mark at one of them
 // (LabelCorner, within MarkSamePoint) and reads `prefix` followed by at
 // most nine decimal digits, unless `tableTexts` marks it as a table's. -1
-// when there is none.
+// when there is none. With `angles` (by point) each mark stands turned by
+// its own angle instead of the form's.
 int32_t LargestKnownLabel(const TJGdata& store, const TMarkForm& form, const std::vector<T1pField>& points,
-                          const std::u16string& prefix, const std::vector<bool>& tableTexts = {});
+                          const std::u16string& prefix, const std::vector<bool>& tableTexts = {},
+                          const std::vector<double>* angles = nullptr);

@@ -96,7 +96,8 @@ std::u16string TPreview::StatusText() const {
         s.append(IToStr(n));
     };
     const TPoints points = form_.Launch.points;
-    if (points != TPoints::Ends) put(u"交点：", counts_.crossings);
+    // Distinct points, as a user counts them on the plan.
+    if (points != TPoints::Ends) put(u"交点：", counts_.crossingPoints);
     if (points != TPoints::Crossings) put(u"端点：", counts_.ends);
     put(u"作図：", counts_.marks);
     if (counts_.known > 0) put(u"既存：", counts_.known);

@@ -35,9 +35,9 @@ public:
     bool HasFigures() const { return !figuresBox_.Empty(); }
     // The counts of the last valid entries' job.
     const TJobCounts& Counts() const { return counts_; }
-    // "交点：N　作図：M" ("端点：N" for end points, both for both), "　既存：K"
-    // after it when marks are already there, "　表：N行" with the coordinate
-    // table.
+    // "交点：N　作図：M" (N distinct crossing points; "端点：N" for end points
+    // looked at, both for both), "　既存：K" after it when marks are
+    // already there, "　表：N行" with the coordinate table.
     std::u16string StatusText() const;
     // Shown in the pane when there is no figure.
     static const std::u16string& EmptyText();

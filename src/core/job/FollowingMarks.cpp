@@ -1,0 +1,194 @@
+#include "job/FollowingMarks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "marks/MarkKeys.h"
+#include "marks/MarkPointCells.h"
+#include "marks/MarkTolerance.h"
+
+namespace {
+
+// The sizes a turn leaves alone: a segment's length, a curve's semi-axes
+// (smaller first).
+int Sizes(const TKey& k, double (&out)[2]) {
+    if (k.kind == kKindLine) {
+        out[0] = std::hypot(k.p[2] - k.p[0], k.p[3] - k.p[1]);
+        return 1;
+    }
+    if (k.kind == kKindCircle) {
+        out[0] = k.s[0];
+        return 1;
+    }
+    if (k.kind == kKindArc) {
+        const double a = std::fabs(k.s[0]), b = std::fabs(k.s[0] * k.s[3]);
+        out[0] = std::min(a, b);
+        out[1] = std::max(a, b);
+        return 2;
+    }
+    return 0;
+}
+
+double Magnitude(const TKey& k) {
+    double m = 0;
+    for (int j = 0; j < 2 * k.np; ++j) m = std::max(m, std::fabs(k.p[j]));
+    return m;
+}
+
+// Whether store figure `s` could be template figure `t` turned and moved.
+bool Alike(const TKey& t, const TKey& s) {
+    if (t.kind != s.kind) return false;
+    if (t.text) return s.text && *t.text == *s.text;
+    double a[2], b[2];
+    const int n = Sizes(t, a);
+    Sizes(s, b);
+    const double tol = 16 * MarkTolerance(std::max(Magnitude(s), Magnitude(t)));
+    for (int k = 0; k < n; ++k)
+        if (!(std::fabs(a[k] - b[k]) <= tol)) return false;
+    return true;
+}
+
+// Degrees into [0, 360).
+double Turn(double deg) {
+    double c = std::fmod(deg, 360.0);
+    if (c < 0) c += 360.0;
+    return c < 360.0 ? c + 0.0 : 0.0;
+}
+
+// The mark's figures at the origin for one angle, read back once.
+struct TTemplate {
+    std::unique_ptr<TJGdata> written = std::make_unique<TJGdata>();
+    std::vector<TKey> keys;
+};
+
+}  // namespace
+
+TKnownMarks FindFollowingMarks(const TJGdata& store, const TMarkForm& form, const TPointSearch& search) {
+    TKnownMarks out;
+    out.lines.assign(static_cast<size_t>(std::max(store.EntLineN, 0)), false);
+    out.circles.assign(static_cast<size_t>(std::max(store.EntCircN, 0)), false);
+    out.arcs.assign(static_cast<size_t>(std::max(store.EntArcN, 0)), false);
+    if (!(form.w > kMarkAbsolute && form.h > kMarkAbsolute && std::isfinite(form.w + form.h))) return out;
+    if (form.mark == TMark::Symbol && !(form.symbol && form.symbol->figures)) return out;
+
+    std::map<double, TTemplate> templates;
+    auto templateAt = [&](double an) -> const std::vector<TKey>& {
+        auto [it, added] = templates.try_emplace(an);
+        if (added) {
+            TMarkForm at = form;
+            at.an = an;
+            it->second.keys = TemplateKeys(at, *it->second.written);
+        }
+        return it->second.keys;
+    };
+    const std::vector<TKey>& upright = templateAt(0);
+    if (upright.empty()) return out;
+
+    // The figures that could be parts of a mark; none, and there is no mark
+    // (a first run costs no more than this pass).
+    std::vector<TKey> parts;
+    TKnownMarks shaped = out;
+    for (const TKey& k : KeysOf(store)) {
+        if (!std::any_of(upright.begin(), upright.end(), [&k](const TKey& t) { return Alike(t, k); })) continue;
+        parts.push_back(k);
+        const size_t i = static_cast<size_t>(k.index);
+        if (k.kind == kKindLine) shaped.lines[i] = true;
+        if (k.kind == kKindCircle) shaped.circles[i] = true;
+        if (k.kind == kKindArc) shaped.arcs[i] = true;
+    }
+    if (parts.empty()) return out;
+
+    // The points and their directions among the other figures.
+    const TFoundPoints found =
+        FindJobPoints(store, TPointSearch{search.points, search.curves, true}, shaped, [](const std::u16string&) {});
+
+    double largest = 0;
+    for (const TKey& k : parts) largest = std::max(largest, Magnitude(k));
+    TMarkPointCells cells(largest, 2 * parts.size());
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const TKey& k = parts[i];
+        cells.Add(k.p[0], k.p[1], static_cast<int32_t>(i));
+        if (k.kind == kKindLine) cells.Add(k.p[2], k.p[3], static_cast<int32_t>(i));
+    }
+    // The parts that are template figure `t` at p, each once (by index in `parts`).
+    auto each = [&](const TKey& t, double px, double py, auto&& f) {
+        int32_t last = -1;
+        cells.ForNear(t.p[0] + px, t.p[1] + py, [&](int32_t id) {
+            if (id == last) return;
+            last = id;
+            if (SameKey(t, parts[static_cast<size_t>(id)], px, py)) f(static_cast<size_t>(id));
+        });
+    };
+    struct TFound {
+        int64_t rank;
+        T1pField p;
+        double an;
+    };
+    std::vector<TFound> marks;
+    // By part: the points whose mark at the angle they choose it is part of.
+    std::vector<std::vector<int32_t>> claimed(parts.size());
+    // Whether the mark turned by `an` stands at point k; with `other`, only
+    // when it is not all the figures of one other point's mark at the angle
+    // that point chooses (where a mark's corner is the next point, the next
+    // point's mark turned by a half turn would be the same figures).
+    auto markAt = [&](size_t k, double an, bool other, TFound& mark) {
+        const T1pField& p = found.points[k];
+        const std::vector<TKey>& tmpl = templateAt(an);
+        if (tmpl.empty()) return false;
+        std::vector<int32_t> owners, those;
+        for (size_t t = 0; t < tmpl.size(); ++t) {
+            bool there = false;
+            those.clear();
+            each(tmpl[t], p.x, p.y, [&](size_t i) {
+                there = true;
+                those.insert(those.end(), claimed[i].begin(), claimed[i].end());
+            });
+            if (!there) return false;
+            if (t == 0) owners = those;
+            else std::erase_if(owners, [&](int32_t q) { return std::find(those.begin(), those.end(), q) == those.end(); });
+        }
+        if (other && !owners.empty()) return false;
+        for (const TKey& t : tmpl)
+            each(t, p.x, p.y, [&](size_t i) {
+                const TKey& s = parts[i];
+                mark.rank = std::min(mark.rank, s.rank);
+                if (!other) claimed[i].push_back(static_cast<int32_t>(k));
+                const size_t j = static_cast<size_t>(s.index);
+                if (s.kind == kKindLine) out.lines[j] = true;
+                if (s.kind == kKindCircle) out.circles[j] = true;
+                if (s.kind == kKindArc) out.arcs[j] = true;
+            });
+        return true;
+    };
+    std::vector<char> marked(found.points.size(), 0);
+    std::vector<TFound> at(found.points.size(), TFound{INT64_MAX, {}, 0});
+    // First at the angle the entry chooses, then at the others the figures give.
+    for (size_t k = 0; k < found.points.size(); ++k) {
+        at[k].p = found.points[k];
+        at[k].an = found.AngleAt(k, form.an);
+        marked[k] = markAt(k, at[k].an, false, at[k]);
+    }
+    for (size_t k = 0; k < found.points.size(); ++k) {
+        if (marked[k]) continue;
+        for (int32_t d = found.directionStart[k]; d < found.directionStart[k + 1] && !marked[k]; ++d)
+            for (const double an : {Turn(found.directions[static_cast<size_t>(d)]),
+                                    Turn(found.directions[static_cast<size_t>(d)] + 180)}) {
+                if (an == at[k].an || !markAt(k, an, true, at[k])) continue;
+                at[k].an = an;
+                marked[k] = 1;
+                break;
+            }
+    }
+    for (size_t k = 0; k < at.size(); ++k)
+        if (marked[k]) marks.push_back(at[k]);
+    std::stable_sort(marks.begin(), marks.end(), [](const TFound& a, const TFound& b) { return a.rank < b.rank; });
+    for (const TFound& m : marks) {
+        out.points.push_back(m.p);
+        out.angles.push_back(m.an);
+    }
+    return out;
+}
