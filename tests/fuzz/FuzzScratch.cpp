@@ -19,12 +19,24 @@ struct OwnFolder {
         std::filesystem::remove_all(dir, ec);
     }
 };
+
+const OwnFolder& Own() {
+    static const OwnFolder own;
+    return own;
+}
 }  // namespace
 
 std::u16string FuzzScratchFolder() {
-    static const OwnFolder own;
-    static const std::u16string folder = FromUtf8(own.dir.string() + "/");
+    static const std::u16string folder = FromUtf8(Own().dir.string() + "/");
     return folder;
+}
+
+std::u16string FuzzFreshScratch() {
+    const std::filesystem::path& dir = Own().dir;
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    std::filesystem::create_directories(dir);
+    return FuzzScratchFolder();
 }
 
 std::u16string FuzzScratchFile(const std::u16string& name, const uint8_t* data, size_t size) {

@@ -12,7 +12,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view all(reinterpret_cast<const char*>(data), size);
     // The first NUL splits the input from the output; without one, halves.
-    const size_t cut = std::min(all.find('\0'), size / 2);
+    const size_t nul = all.find('\0');
+    const size_t cut = nul == std::string_view::npos ? size / 2 : nul;
     const std::string_view before = all.substr(0, cut), after = all.substr(std::min(cut + 1, size));
     const std::string second = SecondSelection(before, after);
     const std::u16string first = FuzzScratchFile(u"before.txt", data, cut);

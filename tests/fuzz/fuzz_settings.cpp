@@ -19,6 +19,7 @@ struct NullView : TForm1View {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzFreshScratch();
     FuzzScratchFile(u"m716.dat", data, size);
     NullView view;
     TForm1 form(FuzzScratchFolder() + u"m716.exe", view);
