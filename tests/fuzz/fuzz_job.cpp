@@ -1,6 +1,7 @@
 // A fuzzed exchange file through the whole job, as `m716-host run` does it:
 // read, confirm, search, write. The first byte picks the entries (both
-// marks, with and without curves, numbered or not), the rest is the file;
+// marks, with and without curves, numbered or not, the table drawn or
+// not), the rest is the file;
 // the corpus is seeded with the job's own output for the same entries, so
 // that marks and labels drawn before are there to be recognised.
 // Afterwards the exchange file must be there and end with a complete line.
