@@ -40,6 +40,7 @@ TFuzzRun RunFuzzJob(uint8_t variant, std::string_view file) {
                                   variant & 1 ? "circle" : "rectangle", "--quiet"};
     if (variant & 2) args.push_back("--curves");
     if (variant & 4) args.insert(args.end(), {"--number", "--prefix", "C,\"", "--order", "bottom"});
+    if (variant & 8) args.push_back("--follow");
     if ((variant & 12) == 12) args.push_back("--draw-table");
     return Run(args, path, {});
 }
@@ -61,6 +62,7 @@ TFuzzRun RunFuzzSymbolJob(uint8_t variant, std::string_view symbol, std::string_
     if (variant & 1) args.insert(args.end(), {"--width", "3", "--height", "0.5", "--angle", "-123.4"});
     if (variant & 2) args.push_back("--curves");
     if (variant & 4) args.push_back("--number");
+    if (variant & 8) args.push_back("--follow");
     if ((variant & 12) == 12) args.push_back("--draw-table");
     return Run(args, path, run);
 }

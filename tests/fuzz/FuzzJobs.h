@@ -21,12 +21,14 @@ struct TFuzzRun {
 // `file` as the host's exchange file through `m716-host run` in a fresh
 // folder, with the entries `variant` names: bit 0 circles or rectangles,
 // bit 1 curves taking part, bit 2 numbered (a prefix that needs quoting,
-// from the bottom), bit 3 with it the coordinate table drawn.
+// from the bottom), bit 3 the marks following the lines (and, numbered,
+// the coordinate table drawn).
 TFuzzRun RunFuzzJob(uint8_t variant, std::string_view file);
 
 // `symbol` as the selection of the registration dialog, registered as "s"
 // in a fresh folder; then `selection` as the exchange file through
 // `m716-host run --mark symbol --symbol s`, with the entries `variant`
 // names: bit 0 stretched unevenly and turned, bit 1 curves, bit 2 numbered,
-// bit 3 with it the coordinate table drawn.
+// bit 3 the marks following the lines (and, numbered, the coordinate
+// table drawn).
 TFuzzRun RunFuzzSymbolJob(uint8_t variant, std::string_view symbol, std::string_view selection);
