@@ -191,6 +191,37 @@ TEST(Dialog, FirstStartShowsTheDefaults) {
     EXPECT_EQ(d.form.JG, nullptr);
 }
 
+// The entries as typed, before OK, are every control's (the preview
+// draws them), and refused where OK would refuse them.
+TEST(Dialog, EntriesTypedAreTheControlsAsTheyStand) {
+    Dialog d;
+    d.form.FormShow();
+    d.form.ComboBox1.Select(5);
+    d.form.ComboBox2.Select(3);
+    d.form.Edit1 = u"25";
+    d.form.Edit2 = u"7";
+    d.form.Edit3 = u"4.5";
+    d.form.ComboBox3.Select(1);
+    d.form.ComboBox4.Select(1);
+    d.form.Edit4 = u"-12.5";
+    d.form.ComboBox5.Select(7);
+    TMarkJob job;
+    ASSERT_TRUE(d.form.EntriesTyped(job));
+    EXPECT_EQ(job.col, 5);
+    EXPECT_EQ(job.ltp, 3);
+    EXPECT_EQ(job.wid, 25);
+    EXPECT_EQ(job.sx, 7);
+    EXPECT_EQ(job.sy, 4.5);
+    EXPECT_EQ(job.un1, 1);
+    EXPECT_EQ(job.un2, 1);
+    EXPECT_EQ(job.an, -12.5);
+    EXPECT_EQ(job.kt, 7);
+    d.form.Edit3 = u"0";
+    TMarkJob refused = job;
+    EXPECT_FALSE(d.form.EntriesTyped(refused));
+    EXPECT_EQ(refused.sy, 4.5) << "a refusal leaves the job as it was";
+}
+
 TEST(Dialog, StoredValuesOutOfRangeShowAsTheDialogAllows) {
     Dialog d;
     // colour 266 and line type -1: no selection; units 5: drawing size;

@@ -42,7 +42,7 @@ const char16_t* const kSymbol[] = {
     u"ci -1 3 3 100 160 -0.6 -35",
     u"ci 4 -5 2.5 0 360 1.8 70",
     u"pt 3 -7",
-    u"cn0 2.5 3 0.5 4",
+    u"cn0 2.5 3.25 0.5 4",  // a height no kind has: the map must keep it
     u"cc4",
     u"ch -6 -8 1 1 \"杭 P1",
     u"hcw3 5",
@@ -454,7 +454,7 @@ TEST(FigureMap, TextSettingsComeBackAfterTheSymbol) {
     ASSERT_EQ(placed.EntTextN, 3);
     const TJwwEntText& free = placed.EntText[0];
     EXPECT_EQ(free.mw, 2.5);
-    EXPECT_EQ(free.mh, 3);
+    EXPECT_EQ(free.mh, 3.25);
     EXPECT_EQ(free.cc, 4);
     EXPECT_EQ(free.att.Col, 5) << "a free-size text in the line colour";
     const TJwwEntText& label = placed.EntText[2];
