@@ -12,12 +12,7 @@
 
 #include "crossings/CurveFigures.h"
 #include "crossings/SegmentBoxTree.h"
-
-// How far from a figure a point may lie and still be on it, at coordinates
-// of magnitude up to `size`: the merge tolerance of the job's points
-// (1e-10) plus the rounding of a crossing computed there; with curves
-// taking part, the curves' crossing tolerance (1e-10 relative).
-double ThroughTolerance(double size, bool curves);
+#include "crossings/ThroughFigures.h"
 
 // An index of the figures that take part (segments without attribute bit
 // 4; with `curves` the circles and arcs of TakingCurves), built once and
@@ -40,9 +35,8 @@ public:
 private:
     void Candidates(double x, double y) const;
 
-    const TJobFigures figures_;
-    std::vector<TEllipseArc> curves_;
-    std::vector<TSegItem> items_;  // segments by index, curves after them
+    const TThroughFigures figures_;
+    std::vector<TSegItem> items_;  // the figures' boxes, by id
     // A grid of cells over the items' boxes, each listing the items whose
     // box touches it; the tree where long figures would fill too many.
     bool gridded_ = false;
@@ -51,7 +45,6 @@ private:
     std::vector<int32_t> start_, entries_;
     TSegmentBoxTree tree_;
     mutable std::vector<int32_t> found_;
-    mutable std::vector<double> tangents_;
 };
 
 // The directions at one point, without an index kept.

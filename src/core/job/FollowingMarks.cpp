@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "marks/MarkKeys.h"
@@ -39,16 +40,29 @@ double Magnitude(const TKey& k) {
     return m;
 }
 
+// What a turn leaves alone of a figure, with the largest of its
+// coordinates (for the tolerance): found once a figure.
+struct TShape {
+    int32_t kind = 0;
+    double size[2] = {};
+    int n = 0;
+    double magnitude = 0;
+    const std::u16string* text = nullptr;
+};
+
+TShape ShapeOf(const TKey& k) {
+    TShape s{k.kind, {}, 0, Magnitude(k), k.text};
+    s.n = Sizes(k, s.size);
+    return s;
+}
+
 // Whether store figure `s` could be template figure `t` turned and moved.
-bool Alike(const TKey& t, const TKey& s) {
+bool Alike(const TShape& t, const TShape& s) {
     if (t.kind != s.kind) return false;
     if (t.text) return s.text && *t.text == *s.text;
-    double a[2], b[2];
-    const int n = Sizes(t, a);
-    Sizes(s, b);
-    const double tol = 16 * MarkTolerance(std::max(Magnitude(s), Magnitude(t)));
-    for (int k = 0; k < n; ++k)
-        if (!(std::fabs(a[k] - b[k]) <= tol)) return false;
+    const double tol = 16 * MarkTolerance(std::max(s.magnitude, t.magnitude));
+    for (int k = 0; k < t.n; ++k)
+        if (!(std::fabs(t.size[k] - s.size[k]) <= tol)) return false;
     return true;
 }
 
@@ -90,16 +104,19 @@ TKnownMarks FindFollowingMarks(const TJGdata& store, const TMarkForm& form, cons
 
     // The figures that could be parts of a mark; none, and there is no mark
     // (a first run costs no more than this pass).
+    std::vector<TShape> shapes;
+    for (const TKey& t : upright) shapes.push_back(ShapeOf(t));
     std::vector<TKey> parts;
     TKnownMarks shaped = out;
-    for (const TKey& k : KeysOf(store)) {
-        if (!std::any_of(upright.begin(), upright.end(), [&k](const TKey& t) { return Alike(t, k); })) continue;
+    EachKey(store, [&](const TKey& k) {
+        const TShape shape = ShapeOf(k);
+        if (!std::any_of(shapes.begin(), shapes.end(), [&shape](const TShape& t) { return Alike(t, shape); })) return;
         parts.push_back(k);
         const size_t i = static_cast<size_t>(k.index);
         if (k.kind == kKindLine) shaped.lines[i] = true;
         if (k.kind == kKindCircle) shaped.circles[i] = true;
         if (k.kind == kKindArc) shaped.arcs[i] = true;
-    }
+    });
     if (parts.empty()) return out;
 
     // The points and their directions among the other figures.

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "crossings/CrossingSearch.h"
+#include "crossings/DirectionsAtPoints.h"
 #include "crossings/FiguresThrough.h"
 #include "crossings/PointIndex.h"
 #include "helpers/LargeBlock.h"
@@ -48,16 +49,8 @@ void Keep(const std::vector<bool>& marks, const T*& array, int32_t& n, std::vect
 }
 
 void Direct(const TJobFigures& figures, bool curves, TFoundPoints& found) {
-    const TFiguresThrough through(figures, curves);
     found.directed = true;
-    found.directions.clear();
-    found.directionStart.clear();
-    found.directionStart.reserve(found.points.size() + 1);
-    found.directionStart.push_back(0);
-    for (const T1pField& p : found.points) {
-        through.AppendDirections(p.x, p.y, found.directions);
-        found.directionStart.push_back(static_cast<int32_t>(found.directions.size()));
-    }
+    DirectionsAtPoints(figures, curves, found.points, found.directions, found.directionStart);
 }
 
 }  // namespace

@@ -35,10 +35,15 @@ constexpr int32_t kKinds[] = {kKindLine,   kKindCircle, kKindArc,    kKindPoint,
 
 }  // namespace
 
-// Every figure of those kinds, kind by kind; a figure with a number that
-// is not finite has none.
 std::vector<TKey> KeysOf(const TJGdata& g) {
     std::vector<TKey> keys;
+    EachKey(g, [&keys](const TKey& key) { keys.push_back(key); });
+    return keys;
+}
+
+// Every figure of those kinds, kind by kind; a figure with a number that
+// is not finite has none.
+void EachKey(const TJGdata& g, const std::function<void(const TKey&)>& f) {
     const TOrderPlaces places(g);
     EachStored(g, kKinds, [&](int32_t kind, const auto& e, int32_t i) {
         if (DimensionPart(e.att)) return;
@@ -63,9 +68,8 @@ std::vector<TKey> KeysOf(const TJGdata& g) {
         const int64_t at = places.At(kind, i);
         key.rank = at >= 0 ? at : int64_t{1} << 40;
         key.index = i;
-        keys.push_back(key);
+        f(key);
     });
-    return keys;
 }
 
 // The symbol's figures as the job writes them at the origin, read back.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct TKey {
 // Every figure of a kind a symbol mark can hold (dimensions, attribute bit
 // 4, left out), by kind in the order of the figure commands.
 std::vector<TKey> KeysOf(const TJGdata& g);
+// The same keys one at a time, none kept: for a pass that keeps few.
+void EachKey(const TJGdata& g, const std::function<void(const TKey&)>& f);
 
 // The mark's figures as the job writes them at the origin, read back into
 // `written` (which the keys' texts point into).
