@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "crossings/DirectionsAtPoints.h"
 #include "crossings/FiguresThrough.h"
 #include "exchange/JwwGaibu.h"
 
@@ -72,6 +75,60 @@ TEST(FiguresThrough, AnEllipsesTangent) {
         ASSERT_EQ(got.size(), 1u) << t;
         EXPECT_NEAR(std::remainder(got[0] - want, 180), 0, 1e-9) << t;
     }
+}
+
+// All points at once give exactly what the index gives point by point:
+// points on the figures' ends, crossings and cell borders, inside and
+// outside every box, one that is no number, on a dense and a sparse
+// drawing and on curves.
+TEST(DirectionsAtPoints, EachPointAsTheIndexGivesIt) {
+    std::vector<std::u16string> grid, curves = {u"ci 0 0 10", u"ci 0 0 20 0 90 1 0", u"ci 5 5 8 0 360 0.5 30"};
+    for (int k = 0; k <= 10; ++k) {
+        const std::u16string a = IToStr(k), b = IToStr(10 * k);
+        grid.push_back(a + u" -1 " + a + u" 11");  // vertical, then horizontal
+        grid.push_back(u"-1 " + a + u" 11 " + a);
+        curves.push_back(u"0 0 " + b + u" " + IToStr(100 - 10 * k));
+    }
+    grid.push_back(u"-1 -1 11 11");
+    grid.push_back(u"1e300 0 -1e300 0");  // across everything
+    grid.push_back(u"z3");
+    grid.push_back(u"0 0 5 5");  // a dimension
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const auto& [file, withCurves] : {std::pair{grid, false}, std::pair{curves, true}, std::pair{curves, false}}) {
+        const auto g = Read(file);
+        const TJobFigures f = JobFiguresOf(*g);
+        std::vector<T1pField> points;
+        for (int i = -2; i <= 24; ++i)
+            for (int j = -2; j <= 24; ++j) points.push_back({i * 0.5, j * 0.5, 0});
+        for (int i = 0; i < g->EntLineN; ++i) {
+            const TJwwEntLine& s = g->EntLine[static_cast<size_t>(i)];
+            points.push_back({s.x1, s.y1, 0});
+            points.push_back({s.x2, s.y2, 0});
+        }
+        points.push_back({10, 0, 0});
+        points.push_back({nan, 0, 0});
+        points.push_back({5e299, 0, 0});
+        points.push_back({7.0710678118654755, 7.0710678118654755, 0});
+        std::vector<double> directions;
+        std::vector<int32_t> start;
+        DirectionsAtPoints(f, withCurves, points, directions, start);
+        ASSERT_EQ(start.size(), points.size() + 1);
+        const TFiguresThrough index(f, withCurves);
+        size_t some = 0;
+        for (size_t k = 0; k < points.size(); ++k) {
+            const std::vector<double> want = index.Directions(points[k].x, points[k].y);
+            const std::vector<double> got(directions.begin() + start[k], directions.begin() + start[k + 1]);
+            EXPECT_EQ(got, want) << "point " << k << " (" << points[k].x << ", " << points[k].y << ")";
+            some += want.empty() ? 0 : 1;
+        }
+        EXPECT_GT(some, 20u);  // not a test of empty lists
+    }
+    // No points, no figures.
+    std::vector<double> directions{1};
+    std::vector<int32_t> start;
+    DirectionsAtPoints(TJobFigures{}, true, {}, directions, start);
+    EXPECT_TRUE(directions.empty());
+    EXPECT_EQ(start, std::vector<int32_t>{0});
 }
 
 TEST(FollowAngle, TheCandidateNearestToTheEntryTheSmallerOfATie) {
