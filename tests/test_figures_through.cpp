@@ -80,7 +80,8 @@ TEST(FiguresThrough, AnEllipsesTangent) {
 // All points at once give exactly what the index gives point by point:
 // points on the figures' ends, crossings and cell borders, inside and
 // outside every box, one that is no number, on a dense and a sparse
-// drawing and on curves.
+// drawing and on curves; and the same with one point far from the rest
+// (the points crowd into one cell of a grid over them all).
 TEST(DirectionsAtPoints, EachPointAsTheIndexGivesIt) {
     std::vector<std::u16string> grid, curves = {u"ci 0 0 10", u"ci 0 0 20 0 90 1 0", u"ci 5 5 8 0 360 0.5 30"};
     for (int k = 0; k <= 10; ++k) {
@@ -102,26 +103,29 @@ TEST(DirectionsAtPoints, EachPointAsTheIndexGivesIt) {
             for (int j = -2; j <= 24; ++j) points.push_back({i * 0.5, j * 0.5, 0});
         for (int i = 0; i < g->EntLineN; ++i) {
             const TJwwEntLine& s = g->EntLine[static_cast<size_t>(i)];
+            if (std::fabs(s.x1) > 1e6) continue;  // the far point comes later
             points.push_back({s.x1, s.y1, 0});
             points.push_back({s.x2, s.y2, 0});
         }
         points.push_back({10, 0, 0});
         points.push_back({nan, 0, 0});
-        points.push_back({5e299, 0, 0});
         points.push_back({7.0710678118654755, 7.0710678118654755, 0});
-        std::vector<double> directions;
-        std::vector<int32_t> start;
-        DirectionsAtPoints(f, withCurves, points, directions, start);
-        ASSERT_EQ(start.size(), points.size() + 1);
-        const TFiguresThrough index(f, withCurves);
-        size_t some = 0;
-        for (size_t k = 0; k < points.size(); ++k) {
-            const std::vector<double> want = index.Directions(points[k].x, points[k].y);
-            const std::vector<double> got(directions.begin() + start[k], directions.begin() + start[k + 1]);
-            EXPECT_EQ(got, want) << "point " << k << " (" << points[k].x << ", " << points[k].y << ")";
-            some += want.empty() ? 0 : 1;
+        for (const bool far : {false, true}) {
+            if (far) points.push_back({5e299, 0, 0});
+            std::vector<double> directions;
+            std::vector<int32_t> start;
+            DirectionsAtPoints(f, withCurves, points, directions, start);
+            ASSERT_EQ(start.size(), points.size() + 1);
+            const TFiguresThrough index(f, withCurves);
+            size_t some = 0;
+            for (size_t k = 0; k < points.size(); ++k) {
+                const std::vector<double> want = index.Directions(points[k].x, points[k].y);
+                const std::vector<double> got(directions.begin() + start[k], directions.begin() + start[k + 1]);
+                EXPECT_EQ(got, want) << "point " << k << " (" << points[k].x << ", " << points[k].y << ")";
+                some += want.empty() ? 0 : 1;
+            }
+            EXPECT_GT(some, 20u);  // not a test of empty lists
         }
-        EXPECT_GT(some, 20u);  // not a test of empty lists
     }
     // No points, no figures.
     std::vector<double> directions{1};

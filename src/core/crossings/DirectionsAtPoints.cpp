@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "crossings/SegmentBoxTree.h"
 #include "crossings/ThroughFigures.h"
 
 namespace {
 
 // A grid of cells over the finite points, about one point a cell, each cell
-// listing its points.
+// listing its points; not Even where the points crowd into few cells (a
+// drawing and one point far from it), and then a tree takes its place.
 class TPointCells {
 public:
     explicit TPointCells(std::span<const T1pField> points) : points_(points) {
@@ -21,6 +23,7 @@ public:
             any = true;
         }
         if (!any) return;
+        even_ = true;
         const double side = std::max(box_.x1 - box_.x0, box_.y1 - box_.y0);
         const int32_t g = std::min<int32_t>(2048, static_cast<int32_t>(std::ceil(std::sqrt(points.size()))));
         // One cell where the points are one or too far apart to divide.
@@ -34,6 +37,11 @@ public:
         start_.assign(static_cast<size_t>(gx_) * static_cast<size_t>(gy_) + 1, 0);
         for (const T1pField& p : points)
             if (std::isfinite(p.x) && std::isfinite(p.y)) ++start_[CellOf(p.x, p.y) + 1];
+        // About as many points share a point's cell as in an even scatter.
+        double shared = 0;
+        for (const int32_t n : start_) shared += double(n) * n;
+        even_ = shared <= 16.0 * static_cast<double>(points.size()) + 1024;
+        if (!even_) return;
         for (size_t c = 1; c < start_.size(); ++c) start_[c] += start_[c - 1];
         order_.resize(static_cast<size_t>(start_.back()));
         std::vector<int32_t> fill(start_.begin(), start_.end() - 1);
@@ -42,10 +50,12 @@ public:
                 order_[static_cast<size_t>(fill[CellOf(points[k].x, points[k].y)]++)] = static_cast<int32_t>(k);
     }
 
-    // Calls f(k) for every point k inside the closed box `b`.
+    bool Even() const { return even_; }
+
+    // Calls f(k) for every point k inside the closed box `b` (when Even).
     template <class F>
     void ForIn(const TSegBox& b, F&& f) const {
-        if (start_.empty() || b.x1 < box_.x0 || b.x0 > box_.x1 || b.y1 < box_.y0 || b.y0 > box_.y1) return;
+        if (!even_ || b.x1 < box_.x0 || b.x0 > box_.x1 || b.y1 < box_.y0 || b.y0 > box_.y1) return;
         const int32_t cx0 = Cell(b.x0, box_.x0, gx_), cx1 = Cell(b.x1, box_.x0, gx_);
         for (int32_t cy = Cell(b.y0, box_.y0, gy_); cy <= Cell(b.y1, box_.y0, gy_); ++cy) {
             const size_t row = static_cast<size_t>(cy) * static_cast<size_t>(gx_);
@@ -72,6 +82,7 @@ private:
     TSegBox box_;
     double inv_ = 0;
     int32_t gx_ = 0, gy_ = 0;
+    bool even_ = false;
     std::vector<int32_t> start_;  // by cell, row by row: its first place in order_; one more at the end
     std::vector<int32_t> order_;  // the points, cell by cell
 };
@@ -84,16 +95,32 @@ void DirectionsAtPoints(const TJobFigures& figures, bool curves, std::span<const
     start.assign(points.size() + 1, 0);
     const TThroughFigures through(figures, curves);
     const TPointCells cells(points);
+    TSegmentBoxTree tree;
+    if (!cells.Even()) {
+        std::vector<TSegItem> at;
+        for (size_t k = 0; k < points.size(); ++k)
+            if (std::isfinite(points[k].x) && std::isfinite(points[k].y))
+                at.push_back({{points[k].x, points[k].y, points[k].x, points[k].y}, static_cast<int32_t>(k)});
+        tree.Build(at);
+    }
     // The points in each figure's box, figure by figure; then by point, the
     // figures in id order.
     struct TPair {
         int32_t point, id;
     };
     std::vector<TPair> pairs;
+    std::vector<int32_t> inside;
     TSegBox box;
-    for (int32_t id = 0; id < through.Count(); ++id)
-        if (through.BoxOf(id, box))
+    for (int32_t id = 0; id < through.Count(); ++id) {
+        if (!through.BoxOf(id, box)) continue;
+        if (cells.Even()) {
             cells.ForIn(box, [&](size_t k) { pairs.push_back({static_cast<int32_t>(k), id}); });
+            continue;
+        }
+        inside.clear();
+        tree.Query(box, -1, inside);
+        for (const int32_t k : inside) pairs.push_back({k, id});
+    }
     std::vector<int32_t> first(points.size() + 1, 0);
     for (const TPair& p : pairs) ++first[static_cast<size_t>(p.point) + 1];
     for (size_t k = 1; k < first.size(); ++k) first[k] += first[k - 1];
