@@ -127,6 +127,7 @@ void DirectionsAtPoints(const TJobFigures& figures, bool curves, std::span<const
     std::vector<int32_t> ids(pairs.size());
     std::vector<int32_t> fill(first.begin(), first.end() - 1);
     for (const TPair& p : pairs) ids[static_cast<size_t>(fill[static_cast<size_t>(p.point)]++)] = p.id;
+    directions.reserve(ids.size());  // a figure gives at most one
     for (size_t k = 0; k < points.size(); ++k) {
         through.Append(std::span<const int32_t>(ids.data() + first[k], ids.data() + first[k + 1]), points[k].x,
                        points[k].y, directions);

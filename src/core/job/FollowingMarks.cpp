@@ -56,6 +56,12 @@ TShape ShapeOf(const TKey& k) {
     return s;
 }
 
+// Whether every figure is alike to both or to neither.
+bool Same(const TShape& a, const TShape& b) {
+    return a.kind == b.kind && a.n == b.n && a.size[0] == b.size[0] && a.size[1] == b.size[1] &&
+           a.magnitude == b.magnitude && (a.text ? b.text && *a.text == *b.text : !b.text);
+}
+
 // Whether store figure `s` could be template figure `t` turned and moved.
 bool Alike(const TShape& t, const TShape& s) {
     if (t.kind != s.kind) return false;
@@ -104,8 +110,12 @@ TKnownMarks FindFollowingMarks(const TJGdata& store, const TMarkForm& form, cons
 
     // The figures that could be parts of a mark; none, and there is no mark
     // (a first run costs no more than this pass).
-    std::vector<TShape> shapes;
-    for (const TKey& t : upright) shapes.push_back(ShapeOf(t));
+    std::vector<TShape> shapes;  // each once: a square's four sides are one
+    for (const TKey& t : upright) {
+        const TShape shape = ShapeOf(t);
+        if (std::none_of(shapes.begin(), shapes.end(), [&shape](const TShape& s) { return Same(s, shape); }))
+            shapes.push_back(shape);
+    }
     std::vector<TKey> parts;
     TKnownMarks shaped = out;
     EachKey(store, [&](const TKey& k) {
