@@ -50,13 +50,15 @@ struct Outcome {
 };
 
 // The dialog opened on `input`, the entries typed, OK.
-Outcome RunOn(const std::string& input, const Kind& k, TPoints points, bool curves, double angle, bool follow) {
+// With `table` (and a numbered kind) the coordinate table is drawn too.
+Outcome RunOn(const std::string& input, const Kind& k, TPoints points, bool curves, double angle, bool follow,
+              bool table = false) {
     ScratchFolder dir;
     dir.Write("JWC_TEMP.TXT", input);
     std::filesystem::create_directories(dir.Path("m716sym"));
     dir.Write("m716sym/tri.txt", kTriangle);
     dir.Write("m716.dat", Utf8File({"50", "50", "0", "0", "0", "1", "1", "0", "0", "0", "0", "C", "1", "0", "tri",
-                                    follow ? "1" : "0"}));
+                                    follow ? "1" : "0", table ? "1" : "0"}));
     RecordingView view;
     TForm1 form(dir.ExePath(), view, TLaunch{points, k.mark, curves, k.number});
     form.FormShow();
@@ -342,6 +344,24 @@ TEST(FollowJob, TheSecondRunDrawsOnlyWhatIsMissing) {
                 EXPECT_EQ(third.counts.marks, 0) << what;
             }
         }
+    }
+}
+
+// The coordinate table a numbered run drew beside its marks is recognised
+// when the marks follow, as when they do not: its lines make no marks.
+TEST(FollowJob, TheSecondRunLeavesTheDrawnTableAlone) {
+    const Kind numbered = kKinds[5];
+    ASSERT_TRUE(numbered.number);
+    const std::string plan = TurnedGrid(7, 10).File();
+    for (const bool follow : {true, false}) {
+        const Outcome first = RunOn(plan, numbered, TPoints::Crossings, false, 0, follow, true);
+        ASSERT_EQ(first.counts.marks, 16) << follow;
+        ASSERT_EQ(first.counts.tableRows, 16) << follow;
+        const Outcome second = RunOn(SecondSelection(plan, first.written), numbered, TPoints::Crossings, false, 0,
+                                     follow, true);
+        EXPECT_EQ(second.counts.known, 16) << follow;
+        EXPECT_EQ(second.counts.marks, 0) << follow;
+        EXPECT_TRUE(Figures(second.written).empty()) << follow;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/TextTable.h"
 #include "marks/MarkKeys.h"
 #include "marks/MarkPointCells.h"
 #include "marks/MarkTolerance.h"
@@ -87,7 +88,12 @@ struct TTemplate {
 
 }  // namespace
 
-TKnownMarks FindFollowingMarks(const TJGdata& store, const TMarkForm& form, const TPointSearch& search) {
+namespace {
+
+// The marks among the figures but the segments of `table`, which take no
+// part.
+TKnownMarks FollowingMarks(const TJGdata& store, const TMarkForm& form, const TPointSearch& search,
+                           const std::vector<bool>& table) {
     TKnownMarks out;
     out.lines.assign(static_cast<size_t>(std::max(store.EntLineN, 0)), false);
     out.circles.assign(static_cast<size_t>(std::max(store.EntCircN, 0)), false);
@@ -118,7 +124,10 @@ TKnownMarks FindFollowingMarks(const TJGdata& store, const TMarkForm& form, cons
     }
     std::vector<TKey> parts;
     TKnownMarks shaped = out;
+    for (size_t j = 0; j < table.size() && j < shaped.lines.size(); ++j) shaped.lines[j] = table[j];
     EachKey(store, [&](const TKey& k) {
+        if (k.kind == kKindLine && static_cast<size_t>(k.index) < table.size() && table[static_cast<size_t>(k.index)])
+            return;
         const TShape shape = ShapeOf(k);
         if (!std::any_of(shapes.begin(), shapes.end(), [&shape](const TShape& t) { return Alike(t, shape); })) return;
         parts.push_back(k);
@@ -217,5 +226,16 @@ TKnownMarks FindFollowingMarks(const TJGdata& store, const TMarkForm& form, cons
         out.points.push_back(m.p);
         out.angles.push_back(m.an);
     }
+    return out;
+}
+
+}  // namespace
+
+TKnownMarks FindFollowingMarks(const TJGdata& store, const TMarkForm& form, const TPointSearch& search) {
+    TDrawnTables tables = FindDrawnTables(store, PointTableHeader());
+    TKnownMarks out = FollowingMarks(store, form, search, tables.lines);
+    for (size_t j = 0; j < tables.lines.size() && j < out.lines.size(); ++j)
+        if (tables.lines[j]) out.lines[j] = true;
+    out.tableTexts = std::move(tables.texts);
     return out;
 }

@@ -13,7 +13,9 @@
 // segment's length, a curve's semi-axes; texts by their text, other kinds
 // by kind) is looked at only as a part of one. Each part within MarkNear of
 // what the job writes there, as FindKnownMarks; a mark is all of its
-// figures, every figure equal to a part of it belongs to it.
+// figures, every figure equal to a part of it belongs to it. A coordinate
+// table the numbered job drew is recognised as FindKnownMarks does: its
+// segments take no part and its texts are no labels.
 #pragma once
 
 #include "exchange/JwwGaibu.h"
