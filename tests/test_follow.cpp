@@ -365,6 +365,36 @@ TEST(FollowJob, TheSecondRunLeavesTheDrawnTableAlone) {
     }
 }
 
+// The box ticked after the dialog opened without it: the marks that follow
+// are recognised then, in the preview and by OK, not those of the fixed
+// angle the dialog opened with (and back when it is cleared).
+TEST(FollowJob, TickingTheBoxRecognisesTheMarksThatFollow) {
+    const Kind& k = kKinds[0];
+    const std::string plan = TurnedGrid(7, 10).File();
+    const std::string again = SecondSelection(plan, RunOn(plan, k, TPoints::Crossings, false, 0, true).written);
+    ScratchFolder dir;
+    dir.Write("JWC_TEMP.TXT", again);
+    dir.Write("m716.dat", Utf8File({"50", "50", "0", "0", "0", "4", "2", "0", "0", "0", "0", "C", "1", "0", "", "0"}));
+    RecordingView view;
+    TForm1 form(dir.ExePath(), view);
+    form.FormShow();
+    ASSERT_FALSE(form.CheckFollow);
+    TMarkJob job;
+    ASSERT_TRUE(form.EntriesTyped(job));
+    EXPECT_TRUE(form.PreviewKnown(job).points.empty()) << "the fixed angle recognises none";
+    form.CheckFollow = true;
+    ASSERT_TRUE(form.EntriesTyped(job));
+    EXPECT_EQ(form.PreviewKnown(job).points.size(), 16u);
+    form.CheckFollow = false;
+    ASSERT_TRUE(form.EntriesTyped(job));
+    EXPECT_TRUE(form.PreviewKnown(job).points.empty());
+    form.CheckFollow = true;
+    form.Button1Click();
+    form.FormClose();
+    EXPECT_EQ(form.JobCounts.known, 16);
+    EXPECT_EQ(form.JobCounts.marks, 0);
+}
+
 // A rectangle of the mark's size at a grid point: a mark when it lies along
 // the grid, an ordinary figure when turned by an angle no line there gives.
 TEST(FollowJob, AFigureTurnedByNoDirectionOfItsPointIsOrdinary) {

@@ -491,3 +491,30 @@ TEST(MarkJob, NoInfinityOrNaNNearTheDoubleRange) {
         EXPECT_GE(Segments(r.lines).size(), c.lines) << c.name;
     }
 }
+
+// Points found once are taken again only for the very same recognised
+// marks: another figure, point (either coordinate) or angle is another set.
+TEST(MarkJob, PointsAreTakenAgainOnlyForTheSameKnownMarks) {
+    TKnownMarks base;
+    base.lines = {true, false};
+    base.points = {T1pField{1, 2, 0}, T1pField{3, 4, 0}};
+    base.angles = {0, 90};
+    EXPECT_TRUE(SameKnownMarks(base, base));
+    struct Case {
+        const char* what;
+        void (*change)(TKnownMarks&);
+    };
+    const Case cases[] = {
+        {"a figure", [](TKnownMarks& k) { k.lines[1] = true; }},
+        {"a point's x", [](TKnownMarks& k) { k.points[1].x = 3.5; }},
+        {"a point's y", [](TKnownMarks& k) { k.points[1].y = 4.5; }},
+        {"one point fewer", [](TKnownMarks& k) { k.points.pop_back(); }},
+        {"an angle", [](TKnownMarks& k) { k.angles[0] = 180; }},
+    };
+    for (const Case& c : cases) {
+        TKnownMarks other = base;
+        c.change(other);
+        EXPECT_FALSE(SameKnownMarks(base, other)) << c.what;
+        EXPECT_FALSE(SameKnownMarks(other, base)) << c.what;
+    }
+}
