@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "exchange/TextTable.h"
+#include "marks/MarkKeyCells.h"
 #include "marks/MarkKeys.h"
-#include "marks/MarkPointCells.h"
 #include "marks/MarkTolerance.h"
 
 namespace {
@@ -142,23 +142,9 @@ TKnownMarks FollowingMarks(const TJGdata& store, const TMarkForm& form, const TP
     const TFoundPoints found =
         FindJobPoints(store, TPointSearch{search.points, search.curves, true}, shaped, [](const std::u16string&) {});
 
-    double largest = 0;
-    for (const TKey& k : parts) largest = std::max(largest, Magnitude(k));
-    TMarkPointCells cells(largest, 2 * parts.size());
-    for (size_t i = 0; i < parts.size(); ++i) {
-        const TKey& k = parts[i];
-        cells.Add(k.p[0], k.p[1], static_cast<int32_t>(i));
-        if (k.kind == kKindLine) cells.Add(k.p[2], k.p[3], static_cast<int32_t>(i));
-    }
+    const TMarkKeyCells cells(parts, 0);
     // The parts that are template figure `t` at p, each once (by index in `parts`).
-    auto each = [&](const TKey& t, double px, double py, auto&& f) {
-        int32_t last = -1;
-        cells.ForNear(t.p[0] + px, t.p[1] + py, [&](int32_t id) {
-            if (id == last) return;
-            last = id;
-            if (SameKey(t, parts[static_cast<size_t>(id)], px, py)) f(static_cast<size_t>(id));
-        });
-    };
+    auto each = [&](const TKey& t, double px, double py, auto&& f) { cells.ForEachAt(t, px, py, f); };
     struct TFound {
         int64_t rank;
         T1pField p;

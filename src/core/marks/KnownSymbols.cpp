@@ -7,6 +7,7 @@
 
 #include "exchange/FigureKinds.h"
 #include "marks/KnownFound.h"
+#include "marks/MarkKeyCells.h"
 #include "marks/MarkKeys.h"
 #include "marks/MarkPointCells.h"
 #include "marks/MarkTolerance.h"
@@ -20,28 +21,11 @@ TKnownMarks FindKnownSymbols(const TJGdata& store, const TMarkForm& form) {
     if (tmpl.empty()) return out;
     const std::vector<TKey> keys = KeysOf(store);
 
-    // Every point of every figure files it, so that any of a template
-    // figure's points finds it (a segment by either end).
-    double largest = 0;
-    for (const TKey& k : keys)
-        for (int j = 0; j < 2 * k.np; ++j) largest = std::max(largest, std::fabs(k.p[j]));
-    double reach = 0;
-    for (const TKey& t : tmpl)
-        for (int j = 0; j < 2 * t.np; ++j) reach = std::max(reach, std::fabs(t.p[j]));
-    TMarkPointCells cells(largest + reach, 2 * keys.size());
-    for (size_t i = 0; i < keys.size(); ++i) {
-        const TKey& k = keys[i];
-        cells.Add(k.p[0], k.p[1], static_cast<int32_t>(i));
-        if (k.kind == kKindLine) cells.Add(k.p[2], k.p[3], static_cast<int32_t>(i));
-    }
+    const double largest = TMarkKeyCells::Largest(keys), reach = TMarkKeyCells::Largest(tmpl);
+    const TMarkKeyCells cells(keys, reach);
     // The figures of `t` at p: each store figure there once.
     auto each = [&](const TKey& t, double px, double py, auto&& f) {
-        int32_t last = -1;
-        cells.ForNear(t.p[0] + px, t.p[1] + py, [&](int32_t id) {
-            if (id == last) return;
-            last = id;
-            if (SameKey(t, keys[static_cast<size_t>(id)], px, py)) f(keys[static_cast<size_t>(id)]);
-        });
+        cells.ForEachAt(t, px, py, [&](size_t i) { f(keys[i]); });
     };
 
     // Candidates: where the store holds the template's first figure.
