@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "GridFile.h"
 #include "ProcessClock.h"
 #include "XorShift.h"
 #include "exchange/SecondSelection.h"
@@ -71,19 +72,11 @@ const char* const kBenchSymbol =
     "-300 -300 300 300\r\n-300 300 300 -300\r\nci 0 0 200\r\nci 0 0 100 0 180 0.5 30\r\npt 0 0\r\n"
     "sl 0 0 150 0 0 150\r\n";
 
-const char* const kHead = "\xEF\xBB\xBFhq\r\nlg0\r\nly0\r\n";
-
-std::string GridFile(int m) {
-    std::string text = kHead;
-    for (int k = 0; k < m; ++k) text += "-1 " + std::to_string(k) + " " + std::to_string(m) + " " + std::to_string(k) + "\r\n";
-    for (int k = 0; k < m; ++k) text += std::to_string(k) + " -1 " + std::to_string(k) + " " + std::to_string(m) + "\r\n";
-    return text;
-}
 
 // Short segments over a 10,000 square, and circles among them.
 std::string RandomFile(int circles) {
     XorShift r;
-    std::string text = kHead;
+    std::string text = kGridHead;
     for (int k = 0; k < 20000; ++k) {
         const double x = r.Next(10000), y = r.Next(10000);
         text += ToUtf8(FToStr(x) + u" " + FToStr(y) + u" " + FToStr(x + r.Next(60) - 30) + u" " +

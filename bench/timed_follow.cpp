@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "GridFile.h"
 #include "QuietView.h"
 #include "XorShift.h"
 #include "dialog/Unit1.h"
@@ -33,20 +34,11 @@ struct Run {
     double wall = 0, cpu = 0;
 };
 
-std::string Header() { return "\xEF\xBB\xBFhq\r\nlg0\r\nly0\r\n"; }
-
-std::string GridFile(int m) {
-    std::string text = Header();
-    for (int k = 0; k < m; ++k) text += "-1 " + std::to_string(k) + " " + std::to_string(m) + " " + std::to_string(k) + "\r\n";
-    for (int k = 0; k < m; ++k) text += std::to_string(k) + " -1 " + std::to_string(k) + " " + std::to_string(m) + "\r\n";
-    return text;
-}
-
 std::string Num(double v) { return ToUtf8(FToStr(v)); }
 
 std::string ScatteredFile(int n) {
     XorShift rng;
-    std::string text = Header();
+    std::string text = kGridHead;
     for (int k = 0; k < n; ++k) {
         const double x0 = std::round(rng.Next(10000) * 1000) / 1000, y0 = std::round(rng.Next(10000) * 1000) / 1000;
         const double dx = std::round((rng.Next(20) - 10) * 1000) / 1000, dy = std::round((rng.Next(20) - 10) * 1000) / 1000;

@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "GridFile.h"
 #include "QuietView.h"
 #include "ReferenceCrossings.h"
 #include "exchange/JwwGaibu.h"
@@ -47,13 +48,6 @@ namespace fs = std::filesystem;
 struct Run {
     double wall = 0, cpu = 0, peakMb = 0;
 };
-
-std::string GridFile(int m) {
-    std::string text = "\xEF\xBB\xBFhq\r\nlg0\r\nly0\r\n";
-    for (int k = 0; k < m; ++k) text += "-1 " + std::to_string(k) + " " + std::to_string(m) + " " + std::to_string(k) + "\r\n";
-    for (int k = 0; k < m; ++k) text += std::to_string(k) + " -1 " + std::to_string(k) + " " + std::to_string(m) + "\r\n";
-    return text;
-}
 
 // The dialog opened in the folder, width 1, height 1, centred, confirmed.
 void Confirm(TForm1& form) {

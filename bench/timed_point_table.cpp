@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "GridFile.h"
 #include "ProcessClock.h"
 #include "QuietView.h"
 #include "dialog/Unit1.h"
@@ -17,13 +18,6 @@
 
 namespace {
 namespace fs = std::filesystem;
-
-std::string GridFile(int m) {
-    std::string text = "\xEF\xBB\xBFhq\r\nlg0\r\nly0\r\n";
-    for (int k = 0; k < m; ++k) text += "-1 " + std::to_string(k) + " " + std::to_string(m) + " " + std::to_string(k) + "\r\n";
-    for (int k = 0; k < m; ++k) text += std::to_string(k) + " -1 " + std::to_string(k) + " " + std::to_string(m) + "\r\n";
-    return text;
-}
 
 // One numbered run, from the dialog's opening to the file written.
 Times NumberedRun(const fs::path& dir, const std::string& input, bool table, size_t& lines) {

@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "GridFile.h"
 #include "ProcessClock.h"
 #include "QuietView.h"
 #include "helpers/MyFunc.h"
@@ -20,12 +21,6 @@
 namespace {
 namespace fs = std::filesystem;
 
-std::string GridFile(int m) {
-    std::string text = "\xEF\xBB\xBFhq\r\nlg0\r\nly0\r\n";
-    for (int k = 0; k < m; ++k) text += "-1 " + std::to_string(k) + " " + std::to_string(m) + " " + std::to_string(k) + "\r\n";
-    for (int k = 0; k < m; ++k) text += std::to_string(k) + " -1 " + std::to_string(k) + " " + std::to_string(m) + "\r\n";
-    return text;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
