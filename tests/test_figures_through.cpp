@@ -41,6 +41,9 @@ TEST(FiguresThrough, SegmentsGiveTheirDirectionsCurvesTheirTangents) {
         {"an end alone", {u"-10 0 10 0", u"0 0 0 10"}, false, 10, 0, {0}},
         {"within the merge tolerance", {u"-10 0 10 0", u"5e-11 -10 5e-11 10"}, false, 0, 0, {0, 90}},
         {"a near miss is no figure through", {u"-10 0 10 0"}, false, 0, 1e-6, {}},
+        {"twice the merge tolerance away", {u"-10 0 10 0", u"2e-10 -10 2e-10 10"}, false, 0, 0, {0}},
+        {"within the crossing's reach beyond an end", {u"-10 0 10 0"}, false, 10 + 5e-9, 0, {0}},
+        {"twice that reach beyond an end", {u"-10 0 10 0"}, false, 10 + 2e-8, 0, {}},
         {"beyond an end is no figure through", {u"-10 0 10 0"}, false, 10.001, 0, {}},
         {"dimensions take no part", {u"-10 0 10 0", u"z3", u"0 -5 0 5"}, false, 0, 0, {0}},
         {"circles only with curves", {u"-10 0 10 0", u"ci 0 10 10"}, false, 0, 0, {0}},
@@ -149,6 +152,8 @@ TEST(FollowAngle, TheCandidateNearestToTheEntryTheSmallerOfATie) {
         {{0, 90}, -45, 0},      // 270 and 360 = 0: the smaller in [0, 360)
         {{7, 97.000000000000014}, 52, 7},  // a tie within 1e-9
         {{6.99999999, 97}, 52, 97},  // 1e-8 apart: no tie
+        {{6.9999999995, 97}, 52, 6.9999999995},  // 5e-10 apart: a tie, the smaller
+        {{6.999999998, 97}, 52, 97},             // 2e-9 apart: no tie
         {{10, 70, 130}, 12, 10},
         {{10, 70, 130}, 65, 70},
         {{10, 70, 130}, 135, 130},
