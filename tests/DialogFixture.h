@@ -37,6 +37,12 @@ public:
 };
 
 
+// A settings file's lines: `head` (its first eleven, say), then `tail`.
+inline std::vector<std::string> Appended(std::vector<std::string> head, const std::vector<std::string>& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
 // Lines joined by CR LF, each ended by it, after the UTF-8 mark.
 inline std::string Utf8File(const std::vector<std::string>& lines) {
     std::string s = "\xEF\xBB\xBF";

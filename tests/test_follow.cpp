@@ -426,11 +426,7 @@ TEST(FollowJob, WithoutTheBoxEveryMarkTakesTheEntry) {
 // held it and a box never ticked leave the file as long as it was.
 TEST(FollowJob, TheBoxIsSettingsLineSixteen) {
     const std::vector<std::string> eleven{"50", "50", "0", "0", "0", "10", "10", "0", "0", "0", "0"};
-    auto with = [&](std::vector<std::string> tail) {
-        std::vector<std::string> l = eleven;
-        l.insert(l.end(), tail.begin(), tail.end());
-        return l;
-    };
+    auto with = [&](const std::vector<std::string>& tail) { return Appended(eleven, tail); };
     struct Case {
         const char* what;
         std::vector<std::string> before;

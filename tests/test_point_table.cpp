@@ -227,11 +227,7 @@ TEST(PointTable, ATablesTextsAreNoLabels) {
 // without numbering keeps the line as it stands.
 TEST(PointTable, TheBoxIsSettingsLineSeventeen) {
     const std::vector<std::string> eleven{"50", "50", "0", "0", "0", "2", "2", "0", "0", "0", "4"};
-    auto with = [&](std::vector<std::string> tail) {
-        std::vector<std::string> l = eleven;
-        l.insert(l.end(), tail.begin(), tail.end());
-        return l;
-    };
+    auto with = [&](const std::vector<std::string>& tail) { return Appended(eleven, tail); };
     struct Case {
         const char* what;
         std::vector<std::string> before;

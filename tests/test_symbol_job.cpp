@@ -169,11 +169,7 @@ TEST(SymbolJob, TheSymbolRowChoosesASymbolAndItsSize) {
 // as it stands, and a file that never held it stays as long as it was.
 TEST(SymbolJob, TheSymbolIsSettingsLineFifteen) {
     const std::vector<std::string> eleven{"50", "50", "0", "0", "0", "10", "10", "0", "0", "0", "0"};
-    auto with = [&](std::vector<std::string> tail) {
-        std::vector<std::string> l = eleven;
-        l.insert(l.end(), tail.begin(), tail.end());
-        return l;
-    };
+    auto with = [&](const std::vector<std::string>& tail) { return Appended(eleven, tail); };
     struct Case {
         const char* what;
         std::vector<std::string> before;
