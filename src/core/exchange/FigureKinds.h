@@ -9,27 +9,26 @@
 #include "exchange/JwwGaibu.h"
 
 // Calls f(array, count), both members of TJGdata (`(g.*array)[i]`,
-// `g.*count`), for the kind code `kind`; false, and no call, for a code of
-// no kind.
+// `g.*count`), for the kind code `kind`; no call for a code of no kind.
 template <class F>
-bool WithKind(int32_t kind, F&& f) {
+void WithKind(int32_t kind, F&& f) {
     switch (kind) {
-        case kKindLine: f(&TJGdata::EntLine, &TJGdata::EntLineN); return true;
-        case kKindCircle: f(&TJGdata::EntCirc, &TJGdata::EntCircN); return true;
-        case kKindArc: f(&TJGdata::EntArc, &TJGdata::EntArcN); return true;
-        case kKindText: f(&TJGdata::EntText, &TJGdata::EntTextN); return true;
-        case kKindPoint: f(&TJGdata::EntPnt, &TJGdata::EntPntN); return true;
-        case kKindMark: f(&TJGdata::EntMark, &TJGdata::EntMarkN); return true;
-        case kKindDim: f(&TJGdata::EntDim, &TJGdata::EntDimN); return true;
-        case kKindBlock: f(&TJGdata::EntBlk, &TJGdata::EntBlkN); return true;
-        case kKindSolid2: f(&TJGdata::EntSld2, &TJGdata::EntSld2N); return true;
-        case kKindSolid3: f(&TJGdata::EntSld3, &TJGdata::EntSld3N); return true;
-        case kKindSolid4: f(&TJGdata::EntSld4, &TJGdata::EntSld4N); return true;
-        case kKindSolidC: f(&TJGdata::EntSldC, &TJGdata::EntSldCN); return true;
-        case kKindSolidE: f(&TJGdata::EntSldE, &TJGdata::EntSldEN); return true;
-        case kKindSolidO: f(&TJGdata::EntSldO, &TJGdata::EntSldON); return true;
-        case kKindSolidG: f(&TJGdata::EntSldG, &TJGdata::EntSldGN); return true;
-        default: return false;
+        case kKindLine: f(&TJGdata::EntLine, &TJGdata::EntLineN); return;
+        case kKindCircle: f(&TJGdata::EntCirc, &TJGdata::EntCircN); return;
+        case kKindArc: f(&TJGdata::EntArc, &TJGdata::EntArcN); return;
+        case kKindText: f(&TJGdata::EntText, &TJGdata::EntTextN); return;
+        case kKindPoint: f(&TJGdata::EntPnt, &TJGdata::EntPntN); return;
+        case kKindMark: f(&TJGdata::EntMark, &TJGdata::EntMarkN); return;
+        case kKindDim: f(&TJGdata::EntDim, &TJGdata::EntDimN); return;
+        case kKindBlock: f(&TJGdata::EntBlk, &TJGdata::EntBlkN); return;
+        case kKindSolid2: f(&TJGdata::EntSld2, &TJGdata::EntSld2N); return;
+        case kKindSolid3: f(&TJGdata::EntSld3, &TJGdata::EntSld3N); return;
+        case kKindSolid4: f(&TJGdata::EntSld4, &TJGdata::EntSld4N); return;
+        case kKindSolidC: f(&TJGdata::EntSldC, &TJGdata::EntSldCN); return;
+        case kKindSolidE: f(&TJGdata::EntSldE, &TJGdata::EntSldEN); return;
+        case kKindSolidO: f(&TJGdata::EntSldO, &TJGdata::EntSldON); return;
+        case kKindSolidG: f(&TJGdata::EntSldG, &TJGdata::EntSldGN); return;
+        default: return;
     }
 }
 
